@@ -1,0 +1,64 @@
+// A fresh window per test, shown offscreen, and the one place that knows how
+// to reach and click a control by its name.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+#include "bevelpanel.h"
+#include "tform1.h"
+
+struct FormFixture {
+    FormFixture()
+    {
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    template <typename T = QWidget>
+    T *get(const QString &name) const
+    {
+        T *w = name == form->objectName() ? qobject_cast<T *>(form.get()) : form->findChild<T *>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+
+    void click(const QString &name) const { QTest::mouseClick(get(name), Qt::LeftButton); }
+    void clickAll(const QStringList &names) const
+    {
+        for (const QString &name : names)
+            click(name);
+    }
+
+    // What a control shows as its text, whatever kind it is.
+    QString caption(const QString &name) const
+    {
+        QWidget *w = get(name);
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            return b->text();
+        if (auto *l = qobject_cast<QLabel *>(w))
+            return l->text();
+        if (auto *p = qobject_cast<quendrix::BevelPanel *>(w))
+            return p->caption();
+        return {};
+    }
+
+    // The captions of a row's cells, position 7 first: "00001000".
+    QString cells(char reg) const
+    {
+        QString bits;
+        for (int p = 7; p >= 0; --p)
+            bits += caption(QStringLiteral("%1%2").arg(QChar::fromLatin1(reg)).arg(p));
+        return bits;
+    }
+
+    bool checked(const QString &name) const { return get<QAbstractButton>(name)->isChecked(); }
+    bool shown(const QString &name) const { return !get(name)->isHidden(); }
+
+    std::unique_ptr<quendrix::TForm1> form = std::make_unique<quendrix::TForm1>();
+};

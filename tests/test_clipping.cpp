@@ -1,0 +1,130 @@
+// No caption may be cut off: every text a control can show, at its longest,
+// fits the area the control draws it in with the face this machine resolves.
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextEdit>
+
+#include "captions.h"
+#include "formfixture.h"
+#include "headerpanel.h"
+
+namespace {
+
+// The captions a control can ever show: value labels up to "255", cells "0"
+// or "1", shift buttons with the letter n or any digit.
+QStringList possibleCaptions(const QString &name, const QString &now)
+{
+    if (name.endsWith("Label") && name.size() == 6)
+        return {"0", "88", "255", "188"};
+    if (name.size() == 2 && QString("ABC").contains(name[0]) && name[1].isDigit())
+        return {"0", "1"};
+    if (name.startsWith("Shift") && name.size() == 6) {
+        QStringList all;
+        const int i = name.back().digitValue() - 1;
+        for (const char *n : {"n", "0", "1", "2", "3", "4", "5", "6", "7"})
+            all << QString::fromStdString(quendrix::shiftCaptions(n)[i]);
+        return all;
+    }
+    return {now};
+}
+
+// The area a control draws its caption in: inside a button's frame, inside a
+// panel's bevels, a label's whole rectangle.
+QRect textArea(QWidget *w)
+{
+    if (qobject_cast<QPushButton *>(w)) {
+        const int frame = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+        return w->rect().adjusted(frame, frame, -frame, -frame);
+    }
+    if (qobject_cast<quendrix::BevelPanel *>(w)) {
+        const int b = quendrix::BevelPanel::kBevelWidth;
+        return w->rect().adjusted(b, b, -b, -b);
+    }
+    return w->rect();
+}
+
+} // namespace
+
+class TestClipping : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { fixture = std::make_unique<FormFixture>(); }
+    void cleanup() { fixture.reset(); }
+
+    void faceIsSansSerif();
+    void captionsFit_data();
+    void captionsFit();
+    void headersFit();
+    void noteFits();
+
+private:
+    std::unique_ptr<FormFixture> fixture;
+};
+
+void TestClipping::faceIsSansSerif()
+{
+    const QFontInfo info(fixture->get("A0")->font());
+    qInfo("resolved face: %s", qPrintable(info.family()));
+    QVERIFY2(info.family() != "DejaVu Sans", "DejaVu Sans is too wide for the design sizes");
+}
+
+void TestClipping::captionsFit_data()
+{
+    QTest::addColumn<QString>("name");
+    FormFixture probe;
+    for (QWidget *w : probe.form->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || qobject_cast<quendrix::HeaderPanel *>(w) || !probe.caption(name).size())
+            continue;
+        QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
+void TestClipping::captionsFit()
+{
+    QFETCH(QString, name);
+    QWidget *w = fixture->get(name);
+    const QFontMetricsF metrics(w->font());
+    const QRectF area = textArea(w);
+    for (const QString &text : possibleCaptions(name, fixture->caption(name))) {
+        const QRectF ink = metrics.tightBoundingRect(text);
+        QVERIFY2(metrics.horizontalAdvance(text) <= area.width(),
+                 qPrintable(QString("\"%1\" is %2 wide in %3").arg(text).arg(metrics.horizontalAdvance(text)).arg(area.width())));
+        QVERIFY2(ink.height() <= area.height() && metrics.height() <= w->height(),
+                 qPrintable(QString("\"%1\" is %2 high in %3").arg(text).arg(metrics.height()).arg(area.height())));
+    }
+}
+
+// Each column number stays within its cell's width, and the closing words end
+// inside the header (the place-value one before its exponent).
+void TestClipping::headersFit()
+{
+    for (const char *name : {"Panel2", "Panel7"}) {
+        auto *header = fixture->get<quendrix::HeaderPanel>(name);
+        const QFontMetricsF metrics(header->font());
+        const auto parts = quendrix::HeaderPanel::split(header->caption());
+        QCOMPARE(parts.columns.size(), 8);
+        for (const QString &word : parts.columns)
+            QVERIFY(metrics.horizontalAdvance(word) <= 41);
+        const QWidget *exponent = fixture->get("Label8");
+        QVERIFY(metrics.horizontalAdvance(parts.tail) <= exponent->x() - (88 + 48 * 7 + 41));
+        QVERIFY(metrics.height() <= header->height() - 4);
+    }
+}
+
+void TestClipping::noteFits()
+{
+    // The note has no scroll bars: all five lines must stand in it at once.
+    auto *note = fixture->get<QTextEdit>("Info");
+    note->show();
+    note->document()->setTextWidth(note->viewport()->width());
+    QVERIFY(note->document()->size().height() <= note->viewport()->height());
+    const QFontMetricsF metrics(note->font());
+    for (const QString &line : note->toPlainText().split('\n'))
+        QVERIFY2(metrics.horizontalAdvance(line) <= note->viewport()->width(), qPrintable(line));
+}
+
+QTEST_MAIN(TestClipping)
+#include "test_clipping.moc"

@@ -1,0 +1,33 @@
+// Renders the window to a PNG, optionally after clicking some controls:
+//   QT_QPA_PLATFORM=offscreen quendrix-snapshot window.png [A3 Ops3 Feedback ...]
+// Add QT_SCALE_FACTOR=2 to see it as on a high-resolution screen.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <cstdio>
+
+#include "tform1.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        std::fprintf(stderr, "usage: quendrix-snapshot OUT.png [CONTROL ...]\n");
+        return 2;
+    }
+    quendrix::TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    for (const QString &name : args.mid(1)) {
+        QWidget *w = form.control(name);
+        if (!w) {
+            std::fprintf(stderr, "no control named %s\n", qPrintable(name));
+            return 2;
+        }
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    app.processEvents();
+    return form.grab().save(args.first()) ? 0 : 1;
+}

@@ -1,0 +1,30 @@
+// A flat coloured panel with a raised outer and a lowered inner bevel and an
+// optional centred caption: the container of every row and switch, and the
+// display-only cells of register C.
+#pragma once
+
+#include <QWidget>
+
+namespace quendrix {
+
+class BevelPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit BevelPanel(QWidget *parent = nullptr);
+
+    [[nodiscard]] QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
+    // Width of both bevels together, in device-independent pixels.
+    static constexpr int kBevelWidth = 2;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    // Draws the caption inside the bevels; headers override it.
+    virtual void paintCaption(QPainter &painter, const QRect &inside);
+
+private:
+    QString m_caption;
+};
+
+} // namespace quendrix

@@ -1,0 +1,19 @@
+// The window's faces. The design face is "MS Sans Serif"; where a machine lacks
+// it, the list falls back to metric-compatible sans-serif faces that fit every
+// caption at the design sizes, rather than whatever fontconfig picks first.
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+#include "formlayout.h"
+
+namespace quendrix {
+
+[[nodiscard]] QStringList fontFamilies();
+// The window's own 11-pixel regular face.
+[[nodiscard]] QFont formFont();
+// A bold face of the given pixel height.
+[[nodiscard]] QFont faceFont(Face face);
+
+} // namespace quendrix

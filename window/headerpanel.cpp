@@ -1,0 +1,32 @@
+#include "headerpanel.h"
+
+#include <QPainter>
+
+namespace quendrix {
+
+HeaderPanel::Parts HeaderPanel::split(const QString &caption)
+{
+    QStringList words = caption.split(u' ', Qt::SkipEmptyParts);
+    Parts parts;
+    parts.columns = words.mid(0, 8);
+    parts.tail = words.mid(8).join(u' ');
+    return parts;
+}
+
+void HeaderPanel::paintCaption(QPainter &painter, const QRect &inside)
+{
+    if (!m_centre)
+        return;
+    const Parts parts = split(caption());
+    const QFontMetricsF metrics(font());
+    for (int i = 0; i < parts.columns.size(); ++i) {
+        const QString &word = parts.columns[i];
+        const double width = metrics.horizontalAdvance(word);
+        const QRectF box(m_centre(7 - i) - width / 2, inside.top(), width, inside.height());
+        painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, word);
+    }
+    const QRectF tail(m_tailLeft, inside.top(), inside.right() - m_tailLeft, inside.height());
+    painter.drawText(tail, Qt::AlignLeft | Qt::AlignVCenter, parts.tail);
+}
+
+} // namespace quendrix

@@ -1,0 +1,190 @@
+#include "tform1.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+
+#include "controlfactory.h"
+#include "fonts.h"
+#include "headerpanel.h"
+#include "updown.h"
+
+namespace quendrix {
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("Form1");
+    setWindowTitle("Quendrix");
+    setFont(formFont());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colourValue(Colour::Gray));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    resize(kWindowOuterSize);
+
+    buildControls();
+    alignHeaders();
+    chainTabOrder();
+    // Bound only once everything stands, so nothing runs while building.
+    bindRegisterEvents();
+    bindWindowEvents();
+}
+
+template <typename T>
+T *TForm1::get(QStringView name) const
+{
+    return qobject_cast<T *>(m_controls.widget(name));
+}
+
+void TForm1::buildControls()
+{
+    m_controls.add(this);
+    for (const ControlSpec &spec : formLayout()) {
+        QWidget *parent = spec.parent == objectName() ? this : control(spec.parent);
+        m_controls.add(createControl(spec, parent));
+    }
+}
+
+// The place-value header ends in "Stellenwert 2" with the exponent label just
+// after it; both headers start their closing words at the same x.
+void TForm1::alignHeaders()
+{
+    auto *places = get<HeaderPanel>(u"Panel2");
+    auto *positions = get<HeaderPanel>(u"Panel7");
+    const QWidget *exponent = control(u"Label8");
+    const QString tail = HeaderPanel::split(places->caption()).tail;
+    const int tailLeft = exponent->x() - QFontMetrics(places->font()).horizontalAdvance(tail);
+    places->setTailLeft(tailLeft);
+    positions->setTailLeft(tailLeft);
+}
+
+// Tab follows each parent's tab order, descending into panels where they
+// stand, so the whole window reads as one chain.
+void TForm1::chainTabOrder()
+{
+    std::vector<QWidget *> chain;
+    auto walk = [&](auto &&self, const QString &parent) -> void {
+        std::vector<const ControlSpec *> children;
+        for (const ControlSpec &spec : formLayout())
+            if (spec.parent == parent && spec.tab >= 0)
+                children.push_back(&spec);
+        std::stable_sort(children.begin(), children.end(),
+                         [](auto *a, auto *b) { return a->tab < b->tab; });
+        for (const ControlSpec *spec : children) {
+            if (spec->kind == Kind::Panel || spec->kind == Kind::Header)
+                self(self, spec->name);
+            else
+                chain.push_back(control(spec->name));
+        }
+    };
+    walk(walk, objectName());
+    for (size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TForm1::bindRegisterEvents()
+{
+    using Handler = void (RegisterLogic::*)();
+    static constexpr Handler aClicks[] = {
+        &RegisterLogic::A0Click, &RegisterLogic::A1Click, &RegisterLogic::A2Click, &RegisterLogic::A3Click,
+        &RegisterLogic::A4Click, &RegisterLogic::A5Click, &RegisterLogic::A6Click, &RegisterLogic::A7Click};
+    static constexpr Handler bClicks[] = {
+        &RegisterLogic::B0Click, &RegisterLogic::B1Click, &RegisterLogic::B2Click, &RegisterLogic::B3Click,
+        &RegisterLogic::B4Click, &RegisterLogic::B5Click, &RegisterLogic::B6Click, &RegisterLogic::B7Click};
+    static constexpr Handler shiftClicks[] = {&RegisterLogic::Shift1Click, &RegisterLogic::Shift2Click,
+                                              &RegisterLogic::Shift3Click, &RegisterLogic::Shift4Click};
+
+    auto onClick = [this](const QString &name, Handler handler) {
+        connect(get<QAbstractButton>(name), &QAbstractButton::clicked, this,
+                [this, handler] { (m_logic.*handler)(); });
+    };
+    for (int p = 0; p < 8; ++p) {
+        onClick(QStringLiteral("A%1").arg(p), aClicks[p]);
+        onClick(QStringLiteral("B%1").arg(p), bClicks[p]);
+    }
+    for (int i = 0; i < 4; ++i)
+        onClick(QStringLiteral("Shift%1").arg(i + 1), shiftClicks[i]);
+    onClick("resButton", &RegisterLogic::resButtonClick);
+
+    // A radio button's click is its becoming chosen, whether by mouse or by
+    // the arrow keys; clicking the chosen one again changes nothing.
+    for (int i = 0; i < 4; ++i)
+        connect(get<QAbstractButton>(QStringLiteral("Ops%1").arg(i)), &QAbstractButton::toggled, this,
+                [this](bool checked) {
+                    if (checked)
+                        m_logic.Ops0Click();
+                });
+    connect(get<UpDown>(u"Shift"), &UpDown::clicked, this, [this] { m_logic.ShiftClick(); });
+}
+
+void TForm1::bindWindowEvents()
+{
+    // A check box's click is any change of its state, the reset's included.
+    using Handler = void (TForm1::*)();
+    const std::pair<const char *, Handler> boxes[] = {
+        {"ACheck", &TForm1::ACheckClick}, {"BCheck", &TForm1::BCheckClick}, {"CCheck", &TForm1::CCheckClick}};
+    for (const auto &[name, handler] : boxes)
+        connect(get<QAbstractButton>(QString::fromLatin1(name)), &QAbstractButton::toggled, this, handler);
+    connect(get<QAbstractButton>(u"Feedback"), &QAbstractButton::clicked, this, &TForm1::FeedbackClick);
+    connect(get<QAbstractButton>(u"ok"), &QAbstractButton::clicked, this, &TForm1::okClick);
+    connect(get<QAbstractButton>(u"Ende"), &QAbstractButton::clicked, this, &TForm1::EndeClick);
+}
+
+void TForm1::ACheckClick()
+{
+    m_controls.setVisible("Panel1", m_controls.checked("ACheck"));
+}
+
+void TForm1::BCheckClick()
+{
+    m_controls.setVisible("Panel3", m_controls.checked("BCheck"));
+    m_controls.setVisible("Panel6", m_controls.checked("BCheck"));
+}
+
+void TForm1::CCheckClick()
+{
+    m_controls.setVisible("Panel4", m_controls.checked("CCheck"));
+    m_controls.setVisible("Panel5", m_controls.checked("CCheck"));
+}
+
+void TForm1::FeedbackClick()
+{
+    m_controls.setVisible("Info", !m_controls.visible("Info"));
+    m_controls.setVisible("ok", !m_controls.visible("ok"));
+}
+
+void TForm1::okClick()
+{
+    m_controls.setVisible("Info", false);
+    m_controls.setVisible("ok", false);
+}
+
+void TForm1::EndeClick()
+{
+    close();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_placed) {
+        m_placed = true;
+        placeOnDesktop();
+    }
+}
+
+// The design size includes the frame; where the platform draws one, the
+// client area gives up that much. Then centre the whole window on the desktop.
+void TForm1::placeOnDesktop()
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    resize(kWindowOuterSize.width() - frame.left() - frame.right(),
+           kWindowOuterSize.height() - frame.top() - frame.bottom());
+    QRect outer({0, 0}, kWindowOuterSize);
+    outer.moveCenter(screen()->availableGeometry().center());
+    move(outer.topLeft());
+}
+
+} // namespace quendrix

@@ -1,0 +1,48 @@
+// The program's one window: builds its controls from the layout table, binds
+// their events to the register logic, and owns the window's own switches
+// (row visibility, the info note, closing).
+#pragma once
+
+#include <QWidget>
+
+#include "registerlogic.h"
+#include "widgetcontrols.h"
+
+namespace quendrix {
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // Any control of the window by its name, e.g. "A3" or "Panel5".
+    [[nodiscard]] QWidget *control(QStringView name) const { return m_controls.widget(name); }
+    [[nodiscard]] const RegisterLogic &logic() const { return m_logic; }
+
+    void ACheckClick();
+    void BCheckClick();
+    void CCheckClick();
+    void FeedbackClick();
+    void okClick();
+    void EndeClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+    void alignHeaders();
+    void chainTabOrder();
+    void bindRegisterEvents();
+    void bindWindowEvents();
+    void placeOnDesktop();
+
+    template <typename T = QWidget>
+    [[nodiscard]] T *get(QStringView name) const;
+
+    WidgetControls m_controls;
+    RegisterLogic m_logic{m_controls};
+    bool m_placed = false;
+};
+
+} // namespace quendrix

@@ -1,0 +1,155 @@
+#include "updown.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace quendrix {
+
+UpDown::UpDown(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void UpDown::setPosition(int position)
+{
+    position = std::clamp(position, m_minimum, m_maximum);
+    if (position == m_position)
+        return;
+    m_position = position;
+    update();
+}
+
+void UpDown::setRange(int minimum, int maximum)
+{
+    m_minimum = minimum;
+    m_maximum = std::max(minimum, maximum);
+    m_position = std::clamp(m_position, m_minimum, m_maximum);
+    update();
+}
+
+QRect UpDown::arrowRect(Button button) const
+{
+    const int half = height() / 2;
+    return button == Button::Up ? QRect(0, 0, width(), half)
+                                : QRect(0, half, width(), height() - half);
+}
+
+bool UpDown::canStep(Button button) const
+{
+    return button == Button::Up ? m_position < m_maximum : m_position > m_minimum;
+}
+
+void UpDown::step(Button button)
+{
+    if (!canStep(button))
+        return;
+    m_position += button == Button::Up ? 1 : -1;
+    update();
+    emit clicked(button);
+}
+
+void UpDown::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_pressing = true;
+    m_pressed = arrowRect(Button::Up).contains(event->position().toPoint()) ? Button::Up
+                                                                             : Button::Down;
+    step(m_pressed);
+    // Held arrows repeat after the same pause and at the same rate as the
+    // style's spin boxes.
+    m_repeat.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, this),
+                   this);
+    update();
+}
+
+void UpDown::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressing = false;
+    m_repeat.stop();
+    update();
+}
+
+void UpDown::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_repeat.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    m_repeat.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, this),
+                   this);
+    // Like a spin box, repeat only while the pointer stays on the held arrow.
+    if (arrowRect(m_pressed).contains(mapFromGlobal(QCursor::pos())))
+        step(m_pressed);
+}
+
+void UpDown::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        step(Button::Up);
+        break;
+    case Qt::Key_Down:
+        step(Button::Down);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void UpDown::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void UpDown::focusOutEvent(QFocusEvent *event)
+{
+    m_pressing = false;
+    m_repeat.stop();
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void UpDown::paintArrow(QPainter &painter, Button button)
+{
+    QStyleOptionButton bevel;
+    bevel.initFrom(this);
+    bevel.rect = arrowRect(button);
+    bevel.state &= ~QStyle::State_HasFocus;
+    bevel.state |= m_pressing && m_pressed == button ? QStyle::State_Sunken : QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &bevel, &painter, this);
+
+    // An arrow that cannot move any further is drawn disabled, as spin boxes do.
+    QStyleOption arrow = bevel;
+    const int inset = std::max(2, bevel.rect.width() / 5);
+    arrow.rect = bevel.rect.adjusted(inset, 2, -inset, -2);
+    if (!canStep(button))
+        arrow.state &= ~QStyle::State_Enabled;
+    arrow.palette.setCurrentColorGroup(canStep(button) ? QPalette::Active : QPalette::Disabled);
+    style()->drawPrimitive(button == Button::Up ? QStyle::PE_IndicatorArrowUp
+                                                : QStyle::PE_IndicatorArrowDown,
+                           &arrow, &painter, this);
+}
+
+void UpDown::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintArrow(painter, Button::Up);
+    paintArrow(painter, Button::Down);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+} // namespace quendrix
