@@ -1,0 +1,89 @@
+// Start-up probe: builds either the real window ("form") or a bare window with
+// one standard Qt widget per control of the same table ("floor"), shows it,
+// and exits as soon as it has painted once. Prints the milliseconds from
+// entering main() to that first paint; bench/startup.sh times whole processes.
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <cstdio>
+
+#include "formlayout.h"
+#include "tform1.h"
+
+namespace {
+
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(const QElapsedTimer &clock) : m_clock(clock) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            std::printf("%.3f\n", m_clock.nsecsElapsed() / 1e6);
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+    bool m_done = false;
+};
+
+QWidget *plainWidget(quendrix::Kind kind, QWidget *parent)
+{
+    using quendrix::Kind;
+    switch (kind) {
+    case Kind::Label:
+        return new QLabel("0", parent);
+    case Kind::Button:
+        return new QPushButton("0", parent);
+    case Kind::Radio:
+        return new QRadioButton(parent);
+    case Kind::Check:
+        return new QCheckBox(parent);
+    case Kind::Memo:
+        return new QTextEdit(parent);
+    default:
+        return new QWidget(parent);
+    }
+}
+
+// The floor: the same number and kinds of controls in the same places, with
+// none of the window's fonts, colours, painting or logic.
+QWidget *floorWindow()
+{
+    auto *window = new QWidget;
+    std::map<QString, QWidget *> byName{{"Form1", window}};
+    for (const auto &spec : quendrix::formLayout()) {
+        QWidget *w = plainWidget(spec.kind, byName.at(spec.parent));
+        w->setGeometry(spec.geometry);
+        w->setVisible(spec.shown);
+        byName[spec.name] = w;
+    }
+    window->resize(quendrix::kWindowOuterSize);
+    return window;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QElapsedTimer clock;
+    clock.start();
+    QApplication app(argc, argv);
+    const bool floor = app.arguments().value(1) == "floor";
+    QWidget *window = floor ? floorWindow() : new quendrix::TForm1;
+    FirstPaint probe(clock);
+    window->installEventFilter(&probe);
+    window->show();
+    const int rc = app.exec();
+    delete window;
+    return rc;
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the real window against the floor, a bare
+# Qt window with as many standard controls. Needs hyperfine and GNU time:
+#   tools/setup --bench && tools/build && bench/startup.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+probe=build/bench/quendrix-startup-bench
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+
+echo "== time from process start to first paint, whole process (hyperfine)"
+hyperfine --warmup 5 --runs "${RUNS:-60}" -N \
+  --command-name floor "$probe floor" --command-name quendrix "$probe form"
+
+echo "== in-process: main() to first paint, median of 30 (ms)"
+for mode in floor form; do
+  for _ in $(seq 30); do "$probe" "$mode"; done | sort -n | awk -v m="$mode" \
+    '{a[NR]=$1} END {printf "%-8s %.2f\n", m, a[int((NR+1)/2)]}'
+done
+
+echo "== peak resident memory, median of 15 (KiB)"
+for mode in floor form; do
+  for _ in $(seq 15); do
+    /usr/bin/time -f '%M' "$probe" "$mode" 2>&1 >/dev/null | tail -n 1
+  done | sort -n | awk -v m="$mode" '{a[NR]=$1} END {printf "%-8s %d\n", m, a[int((NR+1)/2)]}'
+done
