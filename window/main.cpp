@@ -18,27 +18,31 @@
 
 namespace {
 
-// Until the application object stands, a failure to reach a display is fatal
-// inside Qt and would abort with a core dump. Say it plainly instead.
-void startupMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+// Messages Qt gives while the application object is being built. Without a
+// display they are a burst of plugin diagnostics ending in a fatal error and a
+// core dump; the user gets one plain line instead.
+QStringList startupMessages;
+
+void collectStartupMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "quendrix: cannot open a display; start it from a desktop session, "
-                     "or headless with: xvfb-run quendrix\n");
-        std::_Exit(1);
+    if (type != QtFatalMsg) {
+        startupMessages << message;
+        return;
     }
-    if (!message.contains(QLatin1String("display")))
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+    std::fprintf(stderr, "quendrix: cannot open a display; start it in a desktop session, "
+                         "or headless with: xvfb-run quendrix\n");
+    std::_Exit(1);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
+    const QtMessageHandler previous = qInstallMessageHandler(collectStartupMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    for (const QString &message : std::as_const(startupMessages))
+        qWarning("%s", qPrintable(message));
 
     quendrix::TForm1 form;
     form.show();

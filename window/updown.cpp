@@ -58,6 +58,7 @@ void UpDown::mousePressEvent(QMouseEvent *event)
         return;
     }
     m_pressing = true;
+    m_pointerOnPressed = true;
     m_pressed = arrowRect(Button::Up).contains(event->position().toPoint()) ? Button::Up
                                                                              : Button::Down;
     step(m_pressed);
@@ -66,6 +67,17 @@ void UpDown::mousePressEvent(QMouseEvent *event)
     m_repeat.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, this),
                    this);
     update();
+}
+
+void UpDown::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressing)
+        return;
+    const bool on = arrowRect(m_pressed).contains(event->position().toPoint());
+    if (on != m_pointerOnPressed) {
+        m_pointerOnPressed = on;
+        update();
+    }
 }
 
 void UpDown::mouseReleaseEvent(QMouseEvent *event)
@@ -86,7 +98,7 @@ void UpDown::timerEvent(QTimerEvent *event)
     m_repeat.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, this),
                    this);
     // Like a spin box, repeat only while the pointer stays on the held arrow.
-    if (arrowRect(m_pressed).contains(mapFromGlobal(QCursor::pos())))
+    if (m_pointerOnPressed)
         step(m_pressed);
 }
 
@@ -124,7 +136,7 @@ void UpDown::paintArrow(QPainter &painter, Button button)
     bevel.initFrom(this);
     bevel.rect = arrowRect(button);
     bevel.state &= ~QStyle::State_HasFocus;
-    bevel.state |= m_pressing && m_pressed == button ? QStyle::State_Sunken : QStyle::State_Raised;
+    bevel.state |= m_pressing && m_pointerOnPressed && m_pressed == button ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &bevel, &painter, this);
 
     // An arrow that cannot move any further is drawn disabled, as spin boxes do.

@@ -32,6 +32,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
@@ -47,6 +48,7 @@ private:
     int m_maximum = 7;
     int m_position = 0;
     bool m_pressing = false;
+    bool m_pointerOnPressed = false;
     Button m_pressed = Button::Up;
     QBasicTimer m_repeat;
 };
