@@ -10,6 +10,7 @@
 
 #include "bevelpanel.h"
 #include "tform1.h"
+#include "updown.h"
 
 struct FormFixture {
     FormFixture()
@@ -55,6 +56,25 @@ struct FormFixture {
         for (int p = 7; p >= 0; --p)
             bits += caption(QStringLiteral("%1%2").arg(QChar::fromLatin1(reg)).arg(p));
         return bits;
+    }
+
+    // Everything a user can see of every control, one line each, for
+    // comparing whole windows.
+    QStringList state() const
+    {
+        QStringList lines;
+        for (QWidget *w : form->findChildren<QWidget *>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+                continue;
+            QString line = w->objectName() + " '" + caption(w->objectName()) + "'";
+            if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable())
+                line += b->isChecked() ? " checked" : " unchecked";
+            if (auto *u = qobject_cast<quendrix::UpDown *>(w))
+                line += QStringLiteral(" position %1").arg(u->position());
+            line += w->isHidden() ? " hidden" : " shown";
+            lines << line;
+        }
+        return lines;
     }
 
     bool checked(const QString &name) const { return get<QAbstractButton>(name)->isChecked(); }
