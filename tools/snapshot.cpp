@@ -1,5 +1,6 @@
-// Renders the window to a PNG, optionally after clicking some controls:
-//   QT_QPA_PLATFORM=offscreen quendrix-snapshot window.png [A3 Ops3 Feedback ...]
+// Renders the window to a PNG, optionally after clicking some controls
+// ("focus:NAME" gives NAME the keyboard focus instead of clicking it):
+//   QT_QPA_PLATFORM=offscreen quendrix-snapshot window.png [A3 Ops3 focus:Shift ...]
 // Add QT_SCALE_FACTOR=2 to see it as on a high-resolution screen.
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,13 +21,21 @@ int main(int argc, char *argv[])
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    for (const QString &name : args.mid(1)) {
+    if (!QTest::qWaitForWindowActive(&form))
+        return 1;
+    for (QString name : args.mid(1)) {
+        const bool focusOnly = name.startsWith("focus:");
+        if (focusOnly)
+            name.remove(0, 6);
         QWidget *w = form.control(name);
         if (!w) {
             std::fprintf(stderr, "no control named %s\n", qPrintable(name));
             return 2;
         }
-        QTest::mouseClick(w, Qt::LeftButton);
+        if (focusOnly)
+            w->setFocus(Qt::TabFocusReason);
+        else
+            QTest::mouseClick(w, Qt::LeftButton);
     }
     app.processEvents();
     return form.grab().save(args.first()) ? 0 : 1;

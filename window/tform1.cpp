@@ -6,7 +6,9 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "accessibility.h"
 #include "controlfactory.h"
+#include "focusstyle.h"
 #include "fonts.h"
 #include "headerpanel.h"
 #include "updown.h"
@@ -15,6 +17,7 @@ namespace quendrix {
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
+    FocusStyle::install();
     setObjectName("Form1");
     setWindowTitle("Quendrix");
     setFont(formFont());
@@ -27,6 +30,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     buildControls();
     alignHeaders();
     chainTabOrder();
+    installAccessibleFactory();
+    nameControls(m_controls);
     // Bound only once everything stands, so nothing runs while building.
     bindRegisterEvents();
     bindWindowEvents();

@@ -1,5 +1,6 @@
 #include "updown.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,15 +20,7 @@ void UpDown::setPosition(int position)
     if (position == m_position)
         return;
     m_position = position;
-    update();
-}
-
-void UpDown::setRange(int minimum, int maximum)
-{
-    m_minimum = minimum;
-    m_maximum = std::max(minimum, maximum);
-    m_position = std::clamp(m_position, m_minimum, m_maximum);
-    update();
+    changed();
 }
 
 QRect UpDown::arrowRect(Button button) const
@@ -47,8 +40,17 @@ void UpDown::step(Button button)
     if (!canStep(button))
         return;
     m_position += button == Button::Up ? 1 : -1;
-    update();
+    changed();
     emit clicked(button);
+}
+
+void UpDown::changed()
+{
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, m_position);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void UpDown::mousePressEvent(QMouseEvent *event)

@@ -21,10 +21,11 @@ public:
     void setPosition(int position);
     [[nodiscard]] int minimum() const { return m_minimum; }
     [[nodiscard]] int maximum() const { return m_maximum; }
-    void setRange(int minimum, int maximum);
 
     // Where each arrow is drawn and takes presses.
     [[nodiscard]] QRect arrowRect(Button button) const;
+    // Does what one press of that arrow does, for keys and assistive tools.
+    void step(Button button);
 
 signals:
     void clicked(quendrix::UpDown::Button button);
@@ -40,12 +41,12 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void step(Button button);
     [[nodiscard]] bool canStep(Button button) const;
+    void changed();
     void paintArrow(QPainter &painter, Button button);
 
-    int m_minimum = 0;
-    int m_maximum = 7;
+    const int m_minimum = 0;
+    const int m_maximum = 7;
     int m_position = 0;
     bool m_pressing = false;
     bool m_pointerOnPressed = false;

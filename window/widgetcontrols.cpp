@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "accessibility.h"
 #include "bevelpanel.h"
 #include "updown.h"
 
@@ -25,28 +26,37 @@ QWidget *WidgetControls::find(std::string_view name) const
     return w;
 }
 
+QString WidgetControls::captionOf(const QWidget *w)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        return label->text();
+    if (auto *panel = qobject_cast<const BevelPanel *>(w))
+        return panel->caption();
+    return {};
+}
+
+void WidgetControls::setCaptionOf(QWidget *w, const QString &text)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(w))
+        button->setText(text);
+    else if (auto *label = qobject_cast<QLabel *>(w))
+        label->setText(text);
+    else if (auto *panel = qobject_cast<BevelPanel *>(w))
+        panel->setCaption(text);
+    refreshAccessibleName(w, text);
+}
+
 std::string WidgetControls::caption(std::string_view control) const
 {
-    QWidget *w = find(control);
-    if (auto *button = qobject_cast<QAbstractButton *>(w))
-        return button->text().toStdString();
-    if (auto *label = qobject_cast<QLabel *>(w))
-        return label->text().toStdString();
-    if (auto *panel = qobject_cast<BevelPanel *>(w))
-        return panel->caption().toStdString();
-    return {};
+    return captionOf(find(control)).toStdString();
 }
 
 void WidgetControls::setCaption(std::string_view control, std::string_view text)
 {
-    QWidget *w = find(control);
-    const QString value = qstr(text);
-    if (auto *button = qobject_cast<QAbstractButton *>(w))
-        button->setText(value);
-    else if (auto *label = qobject_cast<QLabel *>(w))
-        label->setText(value);
-    else if (auto *panel = qobject_cast<BevelPanel *>(w))
-        panel->setCaption(value);
+    if (QWidget *w = find(control))
+        setCaptionOf(w, qstr(text));
 }
 
 bool WidgetControls::checked(std::string_view control) const

@@ -11,6 +11,10 @@ namespace quendrix {
 
 class WidgetControls final : public Controls {
 public:
+    // The text a button, label or panel shows, whatever its kind.
+    [[nodiscard]] static QString captionOf(const QWidget *widget);
+    static void setCaptionOf(QWidget *widget, const QString &text);
+
     void add(QWidget *widget) { m_widgets.insert(widget->objectName(), widget); }
     [[nodiscard]] QWidget *widget(QStringView name) const { return m_widgets.value(name.toString()); }
 

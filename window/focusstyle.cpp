@@ -1,0 +1,64 @@
+#include "focusstyle.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPainter>
+#include <QStyleOption>
+
+namespace quendrix {
+
+namespace {
+
+// A frame `width` pixels wide in the text colour, just inside `r`.
+void drawFocusMark(QPainter *painter, const QRect &r, const QPalette &palette, int width = 2)
+{
+    const QColor ink = palette.color(QPalette::WindowText);
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), width), ink);
+    painter->fillRect(QRect(r.left(), r.bottom() + 1 - width, r.width(), width), ink);
+    painter->fillRect(QRect(r.left(), r.top(), width, r.height()), ink);
+    painter->fillRect(QRect(r.right() + 1 - width, r.top(), width, r.height()), ink);
+}
+
+} // namespace
+
+void FocusStyle::install()
+{
+    if (!qobject_cast<FocusStyle *>(QApplication::style()))
+        QApplication::setStyle(new FocusStyle(QApplication::style()->name()));
+}
+
+void FocusStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                             const QWidget *widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (!(option->state & State_HasFocus))
+        return;
+    switch (element) {
+    case CE_PushButton:
+        drawFocusMark(painter, option->rect.adjusted(3, 3, -3, -3), option->palette);
+        break;
+    case CE_RadioButton:
+    case CE_CheckBox:
+        // Nothing but the indicator is shown, so frame the whole control,
+        // thinly, so the mark does not eat into the indicator.
+        drawFocusMark(painter, option->rect, option->palette, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const
+{
+    // Our up-down asks for the focus frame itself; the bare radio buttons and
+    // check boxes would get one around their (empty) text, so they get none.
+    if (element == PE_FrameFocusRect && qobject_cast<const QAbstractButton *>(widget))
+        return;
+    if (element == PE_FrameFocusRect)
+        drawFocusMark(painter, option->rect, option->palette);
+    else
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+} // namespace quendrix
