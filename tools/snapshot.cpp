@@ -21,8 +21,10 @@ int main(int argc, char *argv[])
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
+    // Without a window manager an X window may never become active; the
+    // picture is still right, only a focus mark would be missing.
     if (!QTest::qWaitForWindowActive(&form))
-        return 1;
+        std::fprintf(stderr, "quendrix-snapshot: the window did not become active\n");
     for (QString name : args.mid(1)) {
         const bool focusOnly = name.startsWith("focus:");
         if (focusOnly)
