@@ -7,6 +7,13 @@ std::string cellName(char reg, int p)
     return {reg, static_cast<char>('0' + p)};
 }
 
+std::string valueLabelName(char reg)
+{
+    std::string name{reg};
+    name += "Label";
+    return name;
+}
+
 std::string decimalText(Byte value)
 {
     return std::to_string(static_cast<unsigned>(value));

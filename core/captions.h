@@ -13,6 +13,9 @@ namespace quendrix {
 // "A3", "B0", "C7": the cell of register `reg` at bit position `p`.
 [[nodiscard]] std::string cellName(char reg, int p);
 
+// "ALabel", "BLabel", "CLabel": the label showing register `reg` in decimal.
+[[nodiscard]] std::string valueLabelName(char reg);
+
 // No sign, no leading zeros, no grouping: 0 -> "0", 255 -> "255".
 [[nodiscard]] std::string decimalText(Byte value);
 

@@ -20,11 +20,6 @@ int captionToInt(const std::string &text)
     return value;
 }
 
-std::string valueLabel(char reg)
-{
-    return std::string(1, reg) + "Label";
-}
-
 } // namespace
 
 void RegisterLogic::toggleCell(char reg, int p)
@@ -46,7 +41,7 @@ void RegisterLogic::readRegister(char reg, std::array<Byte, 8> &bits, Byte &valu
     // so this is just the binary number they show.
     for (int p = 0; p < 8; ++p)
         value = static_cast<Byte>(value + static_cast<Byte>(bits[p] << p));
-    m_controls.setCaption(valueLabel(reg), decimalText(value));
+    m_controls.setCaption(valueLabelName(reg), decimalText(value));
 }
 
 void RegisterLogic::calcA()

@@ -19,10 +19,13 @@ class FakeControls final : public quendrix::Controls {
 public:
     FakeControls()
     {
+        // Constructed rather than assigned: GCC 12 at -O2 warns falsely on
+        // assigning a short literal to a std::string (-Wrestrict).
+        const FakeControl zero{std::string("0")};
         for (const char reg : {'A', 'B', 'C'}) {
             for (int p = 0; p < 8; ++p)
-                controls[quendrix::cellName(reg, p)].caption = "0";
-            controls[std::string(1, reg) + "Label"].caption = "0";
+                controls.insert_or_assign(quendrix::cellName(reg, p), zero);
+            controls.insert_or_assign(quendrix::valueLabelName(reg), zero);
         }
         const auto shifts = quendrix::shiftCaptions("n");
         for (int i = 0; i < 4; ++i)

@@ -120,7 +120,7 @@ void TestCore::registers()
     for (const auto &[reg, value] : values) {
         const QString cells = QString::fromStdString(window.cells(reg));
         QCOMPARE(value, cells.toInt(nullptr, 2));
-        QCOMPARE(window.caption(std::string(1, reg) + "Label"), std::to_string(value));
+        QCOMPARE(window.caption(quendrix::valueLabelName(reg)), std::to_string(value));
     }
 }
 

@@ -1,0 +1,22 @@
+# `cpack -G DEB` from a build tree: a Debian package whose library
+# dependencies dpkg-shlibdeps computes from the binary.
+set(CPACK_PACKAGE_NAME quendrix)
+set(CPACK_PACKAGE_VENDOR "Quendrix developers")
+set(CPACK_PACKAGE_CONTACT "Quendrix developers <${QUENDRIX_CONTACT}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching window for 8-bit binary numbers")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Shows three 8-bit registers A, B and C as rows of bit cells with their\n\
+decimal values. A and B are set bit by bit, C follows one of the logical\n\
+operations not, or, and, xor, and four shifts write into B. The window is\n\
+in German and usable by keyboard and screen reader.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The face the window is measured for, where the design face is missing.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)
