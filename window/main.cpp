@@ -6,9 +6,12 @@
 //            No GUI: it reaches the window only through core/controls.h.
 //   window/  the form TForm1, built from the table in formlayout.cpp, which
 //            binds each control's event to the logic; the small widgets Qt
-//            lacks (BevelPanel, HeaderPanel, UpDown); and this entry point.
+//            lacks (BevelPanel, HeaderPanel, UpDown); screen-reader names
+//            (accessibility.cpp), the focus mark (focusstyle.cpp); and this
+//            entry point.
 //   tests/   one Qt Test executable per area, run by CTest offscreen.
-//   bench/   start-up and memory measurements.
+//   bench/   start-up, soak and paste measurements, the strace session.
+//   data/    desktop entry, icon, AppStream data, manual page (cmake --install).
 
 #include <QApplication>
 #include <cstdio>
