@@ -61,11 +61,11 @@ QWidget *floorWindow()
 {
     auto *window = new QWidget;
     std::map<QString, QWidget *> byName{{"Form1", window}};
-    for (const auto &spec : quendrix::formLayout()) {
-        QWidget *w = plainWidget(spec.kind, byName.at(spec.parent));
-        w->setGeometry(spec.geometry);
-        w->setVisible(spec.shown);
-        byName[spec.name] = w;
+    for (const auto &entry : quendrix::formLayout()) {
+        QWidget *w = plainWidget(entry.kind, byName.at(entry.parent));
+        w->setGeometry(entry.geometry);
+        w->setVisible(entry.shown);
+        byName[entry.name] = w;
     }
     window->resize(quendrix::kWindowOuterSize);
     return window;

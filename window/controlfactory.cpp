@@ -46,11 +46,11 @@ double columnCentre(int p)
     return cellLeft(p) + kCellSize / 2.0;
 }
 
-QWidget *createMemo(const ControlSpec &spec, QWidget *parent)
+QWidget *createMemo(const ControlEntry &entry, QWidget *parent)
 {
     auto *memo = new QTextEdit(parent);
     memo->setAcceptRichText(false);
-    memo->setPlainText(spec.caption);
+    memo->setPlainText(entry.caption);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -63,28 +63,28 @@ QWidget *createMemo(const ControlSpec &spec, QWidget *parent)
     return memo;
 }
 
-QWidget *createWidget(const ControlSpec &spec, QWidget *parent)
+QWidget *createWidget(const ControlEntry &entry, QWidget *parent)
 {
-    switch (spec.kind) {
+    switch (entry.kind) {
     case Kind::Panel: {
         auto *panel = new BevelPanel(parent);
-        panel->setCaption(spec.caption);
+        panel->setCaption(entry.caption);
         return panel;
     }
     case Kind::Header: {
         auto *header = new HeaderPanel(parent);
-        header->setCaption(spec.caption);
+        header->setCaption(entry.caption);
         header->setColumns(&columnCentre);
         return header;
     }
     case Kind::Label: {
-        auto *label = new QLabel(spec.caption, parent);
-        label->setAlignment(spec.align);
+        auto *label = new QLabel(entry.caption, parent);
+        label->setAlignment(entry.align);
         label->setTextFormat(Qt::PlainText);
         return label;
     }
     case Kind::Button:
-        return new QPushButton(spec.caption, parent);
+        return new QPushButton(entry.caption, parent);
     case Kind::Radio:
         return new QRadioButton(parent);
     case Kind::Check: {
@@ -93,37 +93,37 @@ QWidget *createWidget(const ControlSpec &spec, QWidget *parent)
         return box;
     }
     case Kind::Memo:
-        return createMemo(spec, parent);
+        return createMemo(entry, parent);
     case Kind::UpDown:
         return new UpDown(parent);
     }
     return nullptr;
 }
 
-void applyColour(QWidget *w, const ControlSpec &spec)
+void applyColour(QWidget *w, const ControlEntry &entry)
 {
-    if (spec.colour == Colour::None)
+    if (entry.colour == Colour::None)
         return;
     QPalette pal = w->palette();
-    pal.setColor(spec.kind == Kind::Memo ? QPalette::Base : QPalette::Window, colourValue(spec.colour));
+    pal.setColor(entry.kind == Kind::Memo ? QPalette::Base : QPalette::Window, colourValue(entry.colour));
     w->setPalette(pal);
 }
 
 } // namespace
 
-QWidget *createControl(const ControlSpec &spec, QWidget *parent)
+QWidget *createControl(const ControlEntry &entry, QWidget *parent)
 {
-    QWidget *w = createWidget(spec, parent);
-    w->setObjectName(spec.name);
-    w->setGeometry(spec.geometry);
-    applyColour(w, spec);
-    if (spec.face != Face::Inherit)
-        w->setFont(faceFont(spec.face));
-    if (spec.hand)
+    QWidget *w = createWidget(entry, parent);
+    w->setObjectName(entry.name);
+    w->setGeometry(entry.geometry);
+    applyColour(w, entry);
+    if (entry.face != Face::Inherit)
+        w->setFont(faceFont(entry.face));
+    if (entry.hand)
         w->setCursor(Qt::PointingHandCursor);
-    if (spec.tab < 0)
+    if (entry.tab < 0)
         w->setFocusPolicy(Qt::NoFocus);
-    if (!spec.shown)
+    if (!entry.shown)
         w->setVisible(false);
     return w;
 }

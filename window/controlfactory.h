@@ -8,6 +8,6 @@
 namespace quendrix {
 
 [[nodiscard]] QColor colourValue(Colour colour);
-QWidget *createControl(const ControlSpec &spec, QWidget *parent);
+QWidget *createControl(const ControlEntry &entry, QWidget *parent);
 
 } // namespace quendrix

@@ -7,7 +7,7 @@ namespace quendrix {
 
 namespace {
 
-using L = std::vector<ControlSpec>;
+using L = std::vector<ControlEntry>;
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 
@@ -32,7 +32,7 @@ void addRegisterRow(L &l, const RowNames &row)
     const auto &order = display ? kPanelCellOrder : kButtonCellOrder;
     for (int i = 0; i < 8; ++i) {
         const int p = order[i];
-        ControlSpec cell{QString::fromStdString(cellName(row.reg, p)), parent,
+        ControlEntry cell{QString::fromStdString(cellName(row.reg, p)), parent,
                          display ? Kind::Panel : Kind::Button,
                          {cellLeft(p), 8, kCellSize, kCellSize}, display ? Colour::BtnFace : Colour::None,
                          "0", Face::F32, Qt::AlignCenter};
@@ -83,13 +83,13 @@ void addShiftOperations(L &l)
     button("Shift4", {104, 88, 89, 25}, 3, 4);
 }
 
-ControlSpec panel(const char *name, QRect r, Colour c, int tab, Face face = Face::Inherit,
+ControlEntry panel(const char *name, QRect r, Colour c, int tab, Face face = Face::Inherit,
                   Kind kind = Kind::Panel, const QString &caption = {})
 {
     return {name, "Form1", kind, r, c, caption, face, Qt::AlignLeft | Qt::AlignVCenter, tab};
 }
 
-ControlSpec button(const char *name, QRect r, const char *caption, Face face, int tab, bool hand,
+ControlEntry button(const char *name, QRect r, const char *caption, Face face, int tab, bool hand,
                    bool shown = true)
 {
     return {name, "Form1", Kind::Button, r, Colour::None, caption, face, Qt::AlignCenter, tab, hand, shown};
@@ -136,7 +136,7 @@ QString infoText()
                           "auf das jeweilige Positions-Feld.\n\n" QUENDRIX_CONTACT);
 }
 
-const std::vector<ControlSpec> &formLayout()
+const std::vector<ControlEntry> &formLayout()
 {
     static const L layout = build();
     return layout;

@@ -13,7 +13,7 @@ enum class Colour { None, Gray, Yellow, Aqua, Lime, Silver, PaleGreen, PaleCyan,
 // Bold faces by pixel height; Inherit keeps the parent's font.
 enum class Face { Inherit, F32, F16, F13, F11 };
 
-struct ControlSpec {
+struct ControlEntry {
     QString name;
     QString parent; // "Form1" for the window's own children
     Kind kind;
@@ -29,7 +29,7 @@ struct ControlSpec {
 
 inline constexpr QSize kWindowOuterSize{694, 546};
 
-[[nodiscard]] const std::vector<ControlSpec> &formLayout();
+[[nodiscard]] const std::vector<ControlEntry> &formLayout();
 
 // Left edge of the cell at bit position p within a register row; the headers
 // use the same rule to put each column's number over its cell.

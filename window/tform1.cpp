@@ -46,9 +46,9 @@ T *TForm1::get(QStringView name) const
 void TForm1::buildControls()
 {
     m_controls.add(this);
-    for (const ControlSpec &spec : formLayout()) {
-        QWidget *parent = spec.parent == objectName() ? this : control(spec.parent);
-        m_controls.add(createControl(spec, parent));
+    for (const ControlEntry &entry : formLayout()) {
+        QWidget *parent = entry.parent == objectName() ? this : control(entry.parent);
+        m_controls.add(createControl(entry, parent));
     }
 }
 
@@ -71,17 +71,17 @@ void TForm1::chainTabOrder()
 {
     std::vector<QWidget *> chain;
     auto walk = [&](auto &&self, const QString &parent) -> void {
-        std::vector<const ControlSpec *> children;
-        for (const ControlSpec &spec : formLayout())
-            if (spec.parent == parent && spec.tab >= 0)
-                children.push_back(&spec);
+        std::vector<const ControlEntry *> children;
+        for (const ControlEntry &entry : formLayout())
+            if (entry.parent == parent && entry.tab >= 0)
+                children.push_back(&entry);
         std::stable_sort(children.begin(), children.end(),
                          [](auto *a, auto *b) { return a->tab < b->tab; });
-        for (const ControlSpec *spec : children) {
-            if (spec->kind == Kind::Panel || spec->kind == Kind::Header)
-                self(self, spec->name);
+        for (const ControlEntry *entry : children) {
+            if (entry->kind == Kind::Panel || entry->kind == Kind::Header)
+                self(self, entry->name);
             else
-                chain.push_back(control(spec->name));
+                chain.push_back(control(entry->name));
         }
     };
     walk(walk, objectName());
