@@ -4,13 +4,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QTest>
 #include <memory>
 
-#include "bevelpanel.h"
 #include "tform1.h"
 #include "updown.h"
+#include "widgetcontrols.h"
 
 struct FormFixture {
     FormFixture()
@@ -37,17 +36,7 @@ struct FormFixture {
     }
 
     // What a control shows as its text, whatever kind it is.
-    QString caption(const QString &name) const
-    {
-        QWidget *w = get(name);
-        if (auto *b = qobject_cast<QAbstractButton *>(w))
-            return b->text();
-        if (auto *l = qobject_cast<QLabel *>(w))
-            return l->text();
-        if (auto *p = qobject_cast<quendrix::BevelPanel *>(w))
-            return p->caption();
-        return {};
-    }
+    QString caption(const QString &name) const { return quendrix::WidgetControls::captionOf(get(name)); }
 
     // The captions of a row's cells, position 7 first: "00001000".
     QString cells(char reg) const

@@ -12,9 +12,9 @@
 #include <functional>
 #include <memory>
 
-#include "bevelpanel.h"
 #include "tform1.h"
 #include "updown.h"
+#include "widgetcontrols.h"
 #include "windowmodel.h"
 
 class WindowDriver {
@@ -183,15 +183,7 @@ private:
     }
     QAbstractButton *button(const QString &name) const { return get<QAbstractButton>(name); }
 
-    QString caption(const QString &name) const
-    {
-        QWidget *w = get(name);
-        if (auto *b = qobject_cast<QAbstractButton *>(w))
-            return b->text();
-        if (auto *p = qobject_cast<quendrix::BevelPanel *>(w))
-            return p->caption();
-        return w->property("text").toString(); // labels
-    }
+    QString caption(const QString &name) const { return quendrix::WidgetControls::captionOf(get(name)); }
 
     QWidget *target(const QString &action) const
     {

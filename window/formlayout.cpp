@@ -8,6 +8,13 @@ namespace quendrix {
 namespace {
 
 using L = std::vector<ControlEntry>;
+
+// The text of the note; its last line is the contact address chosen at build time.
+QString infoText()
+{
+    return QStringLiteral("\nDer Wechseln 0/1 erfolgt durch Mausklick\n"
+                          "auf das jeweilige Positions-Feld.\n\n" QUENDRIX_CONTACT);
+}
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 
@@ -129,12 +136,6 @@ L build()
 }
 
 } // namespace
-
-QString infoText()
-{
-    return QStringLiteral("\nDer Wechseln 0/1 erfolgt durch Mausklick\n"
-                          "auf das jeweilige Positions-Feld.\n\n" QUENDRIX_CONTACT);
-}
 
 const std::vector<ControlEntry> &formLayout()
 {

@@ -36,7 +36,4 @@ inline constexpr QSize kWindowOuterSize{694, 546};
 [[nodiscard]] constexpr int cellLeft(int p) { return 88 + 48 * (7 - p); }
 inline constexpr int kCellSize = 41;
 
-// The text of the note; its last line is the contact address chosen at build time.
-[[nodiscard]] QString infoText();
-
 } // namespace quendrix

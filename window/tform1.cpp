@@ -1,7 +1,6 @@
 #include "tform1.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
