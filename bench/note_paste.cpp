@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <cstdio>
 
+#include "app.h"
 #include "tform1.h"
 
 namespace {
@@ -43,6 +44,7 @@ double pasteMs(const QString &text)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    quendrix::initApplication();
     const int bytes = app.arguments().value(1, "1048576").toInt();
     std::printf("one line of %d characters:\n", bytes);
     pasteMs(QString(bytes, u'x'));

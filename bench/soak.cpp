@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+#include "app.h"
 #include "windowdriver.h"
 
 namespace {
@@ -22,6 +23,7 @@ long peakKiB()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    quendrix::initApplication();
     const QStringList args = app.arguments();
     const long total = args.value(1, "1000000").toLong();
     const quint64 seed = args.value(2, "1").toULongLong();

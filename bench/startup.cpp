@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "formlayout.h"
+#include "app.h"
 #include "tform1.h"
 
 namespace {
@@ -79,6 +80,9 @@ int main(int argc, char *argv[])
     clock.start();
     QApplication app(argc, argv);
     const bool floor = app.arguments().value(1) == "floor";
+    // The program's whole start: the application set-up, then the form.
+    if (!floor)
+        quendrix::initApplication();
     QWidget *window = floor ? floorWindow() : new quendrix::TForm1;
     FirstPaint probe(clock);
     window->installEventFilter(&probe);

@@ -1,11 +1,13 @@
-// A plain in-memory window for the register logic: every control is a record
-// of the four properties, starting as the real window starts.
+// A plain in-memory window for the register logic: every control it has is a
+// record of the four properties, starting as the real window starts. Reading
+// or writing a control it does not have throws, so a misspelt name fails the
+// test that used it.
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
-#include "captions.h"
 #include "controls.h"
 
 struct FakeControl {
@@ -19,23 +21,21 @@ class FakeControls final : public quendrix::Controls {
 public:
     FakeControls()
     {
-        // Constructed rather than assigned: GCC 12 at -O2 warns falsely on
-        // assigning a short literal to a std::string (-Wrestrict).
-        const FakeControl zero{std::string("0")};
-        for (const char reg : {'A', 'B', 'C'}) {
-            for (int p = 0; p < 8; ++p)
-                controls.insert_or_assign(quendrix::cellName(reg, p), zero);
-            controls.insert_or_assign(quendrix::valueLabelName(reg), zero);
+        for (const char *reg : {"A", "B", "C"}) {
+            for (const char *p : {"0", "1", "2", "3", "4", "5", "6", "7"})
+                add(std::string(reg) + p).caption = "0";
+            add(std::string(reg) + "Label").caption = "0";
         }
-        const auto shifts = quendrix::shiftCaptions("n");
-        for (int i = 0; i < 4; ++i)
-            controls["Shift" + std::to_string(i + 1)].caption = shifts[i];
+        add("Shift1").caption = "B = 1 shl n";
+        add("Shift2").caption = "B = not (1 shl n)";
+        add("Shift3").caption = "B = A shl n";
+        add("Shift4").caption = "B = A shr n";
         for (const char *box : {"ACheck", "BCheck", "CCheck"})
-            controls[box].checked = true;
+            add(box).checked = true;
         for (const char *other : {"Ops0", "Ops1", "Ops2", "Ops3", "Shift", "Panel1", "Panel3", "Panel4",
                                   "Panel5", "Panel6"})
-            controls[other];
-        controls["Info"].visible = false;
+            add(other);
+        add("Info").visible = false;
     }
 
     // The bits of a register's cells, position 7 first, e.g. "00000111".
@@ -43,7 +43,7 @@ public:
     {
         std::string bits;
         for (int p = 7; p >= 0; --p)
-            bits += controls.at(quendrix::cellName(reg, p)).caption;
+            bits += at(std::string{reg, char('0' + p)}).caption;
         return bits;
     }
 
@@ -56,16 +56,17 @@ public:
     bool visible(std::string_view c) const override { return at(c).visible; }
     void setVisible(std::string_view c, bool on) override { at(c).visible = on; }
 
-    std::map<std::string, FakeControl, std::less<>> controls;
-
-private:
-    // Every control the logic names must exist; a typo fails loudly.
-    FakeControl &at(std::string_view c) { return controls[std::string(c)]; }
-    const FakeControl &at(std::string_view c) const
+    FakeControl &at(std::string_view c)
     {
-        auto it = controls.find(c);
-        if (it == controls.end())
-            throw std::out_of_range("unknown control " + std::string(c));
+        auto it = m_controls.find(c);
+        if (it == m_controls.end())
+            throw std::out_of_range("no control named " + std::string(c));
         return it->second;
     }
+    const FakeControl &at(std::string_view c) const { return const_cast<FakeControls *>(this)->at(c); }
+    const std::map<std::string, FakeControl, std::less<>> &all() const { return m_controls; }
+
+private:
+    FakeControl &add(const std::string &name) { return m_controls[name]; }
+    std::map<std::string, FakeControl, std::less<>> m_controls;
 };

@@ -1,31 +1,37 @@
-// A fresh window per test, shown offscreen, and the one place that knows how
-// to reach and click a control by its name.
+// A fresh window per test, shown, and the one place that knows how to create
+// it, find a control by its name, click it and read what it shows. Shared by
+// every window test, the random sessions and the benchmarks.
 #pragma once
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <memory>
+#include <optional>
 
+#include "captiontext.h"
 #include "tform1.h"
 #include "updown.h"
-#include "widgetcontrols.h"
 
 struct FormFixture {
     FormFixture()
     {
         form->show();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qFatal("the window was never shown");
     }
 
+    // The control of that name and kind; a wrong name ends the test run.
     template <typename T = QWidget>
     T *get(const QString &name) const
     {
-        T *w = name == form->objectName() ? qobject_cast<T *>(form.get()) : form->findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
+        auto *typed = qobject_cast<T *>(form->control(name));
+        if (!typed)
+            qFatal("the window has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+        return typed;
     }
 
     void click(const QString &name) const { QTest::mouseClick(get(name), Qt::LeftButton); }
@@ -36,7 +42,7 @@ struct FormFixture {
     }
 
     // What a control shows as its text, whatever kind it is.
-    QString caption(const QString &name) const { return quendrix::WidgetControls::captionOf(get(name)); }
+    QString caption(const QString &name) const { return quendrix::captionOf(get(name)); }
 
     // The captions of a row's cells, position 7 first: "00001000".
     QString cells(char reg) const
@@ -55,7 +61,7 @@ struct FormFixture {
         for (QWidget *w : form->findChildren<QWidget *>()) {
             if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
                 continue;
-            QString line = w->objectName() + " '" + caption(w->objectName()) + "'";
+            QString line = w->objectName() + " '" + quendrix::captionOf(w) + "'";
             if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable())
                 line += b->isChecked() ? " checked" : " unchecked";
             if (auto *u = qobject_cast<quendrix::UpDown *>(w))
@@ -71,3 +77,19 @@ struct FormFixture {
 
     std::unique_ptr<quendrix::TForm1> form = std::make_unique<quendrix::TForm1>();
 };
+
+// Runs the application's event loop as a test needs it to, but for at most
+// `ms`: returns exec()'s result, or nothing if the loop had to be stopped.
+inline std::optional<int> execWithin(int ms)
+{
+    bool stopped = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, qApp, [&] {
+        stopped = true;
+        QCoreApplication::exit(-1);
+    });
+    watchdog.start(ms);
+    const int rc = QApplication::exec();
+    return stopped ? std::nullopt : std::optional<int>(rc);
+}

@@ -4,6 +4,7 @@
 #include <QAccessibleValueInterface>
 
 #include "formfixture.h"
+#include "testmain.h"
 #include "updown.h"
 
 namespace {
@@ -172,5 +173,5 @@ void TestAccess::hiddenRowsLeaveTheChain()
     QCOMPARE(QApplication::focusWidget()->objectName(), "Feedback");
 }
 
-QTEST_MAIN(TestAccess)
+QUENDRIX_TEST_MAIN(TestAccess)
 #include "test_access.moc"

@@ -8,6 +8,8 @@
 
 #include "captions.h"
 #include "formfixture.h"
+#include "formlayout.h"
+#include "testmain.h"
 #include "headerpanel.h"
 
 namespace {
@@ -73,13 +75,9 @@ void TestClipping::faceIsSansSerif()
 void TestClipping::captionsFit_data()
 {
     QTest::addColumn<QString>("name");
-    FormFixture probe;
-    for (QWidget *w : probe.form->findChildren<QWidget *>()) {
-        const QString name = w->objectName();
-        if (name.isEmpty() || qobject_cast<quendrix::HeaderPanel *>(w) || !probe.caption(name).size())
-            continue;
-        QTest::newRow(qPrintable(name)) << name;
-    }
+    for (const quendrix::ControlEntry &entry : quendrix::formLayout())
+        if (entry.kind != quendrix::Kind::Header && entry.kind != quendrix::Kind::Memo && !entry.caption.isEmpty())
+            QTest::newRow(qPrintable(entry.name)) << entry.name;
 }
 
 void TestClipping::captionsFit()
@@ -126,5 +124,5 @@ void TestClipping::noteFits()
         QVERIFY2(metrics.horizontalAdvance(line) <= note->viewport()->width(), qPrintable(line));
 }
 
-QTEST_MAIN(TestClipping)
+QUENDRIX_TEST_MAIN(TestClipping)
 #include "test_clipping.moc"

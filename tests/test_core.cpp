@@ -3,6 +3,7 @@
 #include <QTest>
 #include <functional>
 
+#include "captions.h"
 #include "fakecontrols.h"
 #include "registerlogic.h"
 
@@ -27,10 +28,10 @@ void perform(FakeControls &window, RegisterLogic &logic, const QString &action)
         {"Shift4", &RegisterLogic::Shift4Click}, {"Reset", &RegisterLogic::resButtonClick}};
     if (action.startsWith("Ops")) {
         for (int i = 0; i < 4; ++i)
-            window.controls["Ops" + std::to_string(i)].checked = action == QStringLiteral("Ops%1").arg(i);
+            window.at("Ops" + std::to_string(i)).checked = action == QStringLiteral("Ops%1").arg(i);
         logic.Ops0Click();
     } else if (action.startsWith("n=")) {
-        window.controls["Shift"].position = action.mid(2).toInt();
+        window.at("Shift").position = action.mid(2).toInt();
         logic.ShiftClick();
     } else {
         QVERIFY2(handlers.count(action), qPrintable("unknown action " + action));
@@ -48,6 +49,7 @@ private slots:
     void noOperationKeepsC();
     void shiftCaptions();
     void resetRestoresStart();
+    void unknownControlThrows();
 };
 
 void TestCore::registers_data()
@@ -131,9 +133,9 @@ void TestCore::noOperationKeepsC()
     RegisterLogic logic(window);
     perform(window, logic, "A0");
     perform(window, logic, "Ops0"); // C = 254
-    window.controls["Ops0"].checked = false;
-    window.controls["C5"].caption = "stale";
-    window.controls["CLabel"].caption = "stale";
+    window.at("Ops0").checked = false;
+    window.at("C5").caption = "stale";
+    window.at("CLabel").caption = "stale";
     perform(window, logic, "A1");
     QCOMPARE(window.cells('C'), std::string("11111110"));
     QCOMPARE(window.caption("CLabel"), std::string("254"));
@@ -170,18 +172,18 @@ void TestCore::resetRestoresStart()
     for (const char *action : {"A0", "B7", "Ops2", "n=3"})
         perform(window, logic, action);
     for (const char *box : {"ACheck", "BCheck", "CCheck"})
-        window.controls[box].checked = false;
+        window.at(box).checked = false;
     for (const char *panel : {"Panel1", "Panel3", "Panel4", "Panel5", "Panel6"})
-        window.controls[panel].visible = false;
-    window.controls["Info"].visible = true;
+        window.at(panel).visible = false;
+    window.at("Info").visible = true;
 
     perform(window, logic, "Reset");
 
     const FakeControls start;
-    for (const auto &[name, control] : start.controls) {
+    for (const auto &[name, control] : start.all()) {
         if (name == "Info")
             continue;
-        const FakeControl &now = window.controls.at(name);
+        const FakeControl &now = window.at(name);
         QVERIFY2(now.caption == control.caption && now.checked == control.checked &&
                      now.position == control.position && now.visible == control.visible,
                  name.c_str());
@@ -195,5 +197,15 @@ void TestCore::resetRestoresStart()
     QCOMPARE(regs.AValue + regs.BValue + regs.CValue + regs.ShiftN, 0);
 }
 
+// The stand-in must catch a misspelt name as loudly as the real window does.
+void TestCore::unknownControlThrows()
+{
+    FakeControls window;
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, window.setCaption("A8", "1"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)window.checked("Ops4"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, window.setVisible("Panel11", false));
+}
+
 QTEST_GUILESS_MAIN(TestCore)
 #include "test_core.moc"
+

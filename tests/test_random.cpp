@@ -1,6 +1,7 @@
 // Random user sessions on the real window, checked against the model after
 // every action. QUENDRIX_SEED and QUENDRIX_ACTIONS override the defaults.
 #include "windowdriver.h"
+#include "testmain.h"
 
 class TestRandom : public QObject {
     Q_OBJECT
@@ -54,5 +55,5 @@ void TestRandom::sessionsAgreeWithTheModel()
     qInfo("seed %llu: %d actions, 0 divergences", seed, count);
 }
 
-QTEST_MAIN(TestRandom)
+QUENDRIX_TEST_MAIN(TestRandom)
 #include "test_random.moc"

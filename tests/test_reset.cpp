@@ -2,6 +2,7 @@
 #include <QTextEdit>
 
 #include "formfixture.h"
+#include "testmain.h"
 #include "updown.h"
 
 using quendrix::UpDown;
@@ -106,5 +107,5 @@ void TestReset::groupStaysExclusive()
     QCOMPARE(fixture->caption("CLabel"), "6");
 }
 
-QTEST_MAIN(TestReset)
+QUENDRIX_TEST_MAIN(TestReset)
 #include "test_reset.moc"

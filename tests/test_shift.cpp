@@ -1,8 +1,10 @@
 // The shift panel on the real window: the up-down chooses n, the captions show
 // it, and the four buttons write into B (and so into C).
 #include <QSignalSpy>
+#include <QStyle>
 
 #include "formfixture.h"
+#include "testmain.h"
 #include "updown.h"
 
 using quendrix::UpDown;
@@ -162,16 +164,23 @@ void TestShift::keysMoveN()
     QCOMPARE(upDown->position(), 1);
 }
 
+// Held down, an arrow repeats up to the end and then stops there: seven
+// clicks in all, however long the button stays down after that.
 void TestShift::heldArrowRepeats()
 {
     auto *upDown = fixture->get<UpDown>("Shift");
+    QSignalSpy clicks(upDown, &UpDown::clicked);
     const QPoint up = upDown->arrowRect(UpDown::Button::Up).center();
     QTest::mousePress(upDown, Qt::LeftButton, {}, up);
     QCOMPARE(upDown->position(), 1);
-    QTRY_COMPARE(upDown->position(), 7); // repeats, then stops at the end
+    QTRY_COMPARE(clicks.count(), 7);
+    const int rate = upDown->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, upDown);
+    QTest::qWait(5 * rate);
+    QCOMPARE(clicks.count(), 7);
+    QCOMPARE(upDown->position(), 7);
     QTest::mouseRelease(upDown, Qt::LeftButton, {}, up);
     QCOMPARE(shiftCaptions(*fixture), captionsWith("7"));
 }
 
-QTEST_MAIN(TestShift)
+QUENDRIX_TEST_MAIN(TestShift)
 #include "test_shift.moc"

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "formfixture.h"
+#include "testmain.h"
 
 namespace {
 const QStringList kPanels{"Panel1", "Panel3", "Panel4", "Panel5", "Panel6"};
@@ -153,9 +154,9 @@ void TestSwitches::endeEndsTheLoop()
         else
             fixture->click("Ende");
     });
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(execWithin(10000), std::optional<int>(0));
     QVERIFY(!fixture->form->isVisible());
 }
 
-QTEST_MAIN(TestSwitches)
+QUENDRIX_TEST_MAIN(TestSwitches)
 #include "test_switches.moc"

@@ -1,9 +1,12 @@
 // The window as built: every control where the layout puts it, the tab chain,
 // and real clicks travelling from a cell through the logic back to the screen.
+#include <QProcess>
 #include <QTextBlock>
 #include <QTextEdit>
 
 #include "formfixture.h"
+#include "widgetcontrols.h"
+#include "testmain.h"
 
 namespace {
 
@@ -24,7 +27,8 @@ struct Expected {
 std::vector<Expected> expectedControls()
 {
     std::vector<Expected> e;
-    const QColor btnFace = QApplication::palette().color(QPalette::Button);
+    // The system's button face: Fusion's, the style the tests run in.
+    const QColor btnFace(239, 239, 239);
     auto row = [&](char reg, const char *panel, const char *equals, const char *letter) {
         const QString r(QChar::fromLatin1(reg));
         static std::vector<QByteArray> names; // keeps generated names alive
@@ -89,7 +93,7 @@ std::vector<Expected> expectedControls()
         e.push_back({s[3], s[0], "QCheckBox", {12, 7, 17, 17}, kNone, "", 0, true, true});
     }
     e.push_back({"Feedback", "Form1", "QPushButton", {528, 424, 137, 33}, kNone, "Info", 13, false, true});
-    e.push_back({"Info", "Form1", "QTextEdit", {176, 184, 337, 121}, kSilver, nullptr, 11, false, false});
+    e.push_back({"Info", "Form1", "quendrix::InfoNote", {176, 184, 337, 121}, kSilver, nullptr, 11, false, false});
     e.push_back({"ok", "Form1", "QPushButton", {312, 272, 57, 25}, kNone, "OK", 11, false, false});
     return e;
 }
@@ -111,6 +115,7 @@ private slots:
     void cellClicks_data();
     void cellClicks();
     void roadOfOneEvent();
+    void unknownNameIsFatal();
 
 private:
     std::unique_ptr<FormFixture> fixture;
@@ -268,5 +273,27 @@ void TestWindow::roadOfOneEvent()
     QCOMPARE((std::array{int(regs.AValue), int(regs.BValue), int(regs.CValue)}), (std::array{8, 9, 1}));
 }
 
-QTEST_MAIN(TestWindow)
+// The logic naming a control the window does not have ends the program with
+// that name, in every build, rather than going on with a wrong window.
+void TestWindow::unknownNameIsFatal()
+{
+    if (qEnvironmentVariableIsSet("QUENDRIX_EXPECT_DEATH")) {
+        quendrix::WidgetControls controls;
+        controls.add(fixture->get("A0"));
+        controls.setCaption("A8", "1");
+        return; // not reached
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QUENDRIX_EXPECT_DEATH", "1");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"unknownNameIsFatal"});
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, output.constData());
+    QVERIFY2(output.contains("no QWidget named A8"), output.constData());
+}
+
+QUENDRIX_TEST_MAIN(TestWindow)
 #include "test_window.moc"

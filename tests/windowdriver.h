@@ -4,30 +4,21 @@
 // and shrinks a failing run to the shortest sequence that still fails.
 #pragma once
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QRandomGenerator>
-#include <QTest>
 #include <QWindow>
-#include <functional>
-#include <memory>
 
-#include "tform1.h"
-#include "updown.h"
-#include "widgetcontrols.h"
+#include "formfixture.h"
 #include "windowmodel.h"
 
 class WindowDriver {
 public:
-    WindowDriver() : m_form(std::make_unique<quendrix::TForm1>())
+    WindowDriver()
     {
-        m_form->show();
-        m_form->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_form.get()))
+        if (!QTest::qWaitForWindowActive(m_fixture.form.get()))
             qWarning("the window did not become active; keys may go nowhere");
     }
 
-    [[nodiscard]] quendrix::TForm1 &form() const { return *m_form; }
+    [[nodiscard]] quendrix::TForm1 &form() const { return *m_fixture.form; }
 
     // Every action the driver knows, reachable or not.
     static const QStringList &allActions()
@@ -57,7 +48,7 @@ public:
             return false;
         if (action.startsWith("key"))
             return true;
-        return m_form->childAt(clickPoint(action)) == w;
+        return form().childAt(clickPoint(action)) == w;
     }
 
     // Arrows come often and Reset seldom, so that sessions run long enough
@@ -87,7 +78,7 @@ public:
     {
         QWidget *w = target(action);
         if (action.startsWith("click")) {
-            QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, clickPoint(action));
+            QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, clickPoint(action));
             return;
         }
         w->setFocus(Qt::OtherFocusReason);
@@ -179,11 +170,10 @@ private:
     template <typename T = QWidget>
     T *get(const QString &name) const
     {
-        return m_form->findChild<T *>(name);
+        return m_fixture.get<T>(name);
     }
     QAbstractButton *button(const QString &name) const { return get<QAbstractButton>(name); }
-
-    QString caption(const QString &name) const { return quendrix::WidgetControls::captionOf(get(name)); }
+    QString caption(const QString &name) const { return m_fixture.caption(name); }
 
     QWidget *target(const QString &action) const
     {
@@ -199,8 +189,8 @@ private:
             local = upDown->arrowRect(action.endsWith("up") ? quendrix::UpDown::Button::Up
                                                             : quendrix::UpDown::Button::Down)
                         .center();
-        return w->mapTo(m_form.get(), local);
+        return w->mapTo(m_fixture.form.get(), local);
     }
 
-    std::unique_ptr<quendrix::TForm1> m_form;
+    FormFixture m_fixture;
 };

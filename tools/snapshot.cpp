@@ -7,6 +7,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "app.h"
 #include "tform1.h"
 
 int main(int argc, char *argv[])
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: quendrix-snapshot OUT.png [CONTROL ...]\n");
         return 2;
     }
+    quendrix::initApplication();
     quendrix::TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))

@@ -3,41 +3,48 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "bevelpanel.h"
-#include "captions.h"
+#include "captiontext.h"
 #include "updown.h"
-#include "widgetcontrols.h"
 
 namespace quendrix {
 
 namespace {
 
-// Where a control's name is its caption behind a fixed lead-in, the lead-in
-// rides on the widget, so the name follows every caption the logic writes.
-constexpr char kNamePrefix[] = "quendrixNamePrefix";
-
-void setPrefixed(QWidget *w, const QString &prefix)
-{
-    w->setProperty(kNamePrefix, prefix);
-    refreshAccessibleName(w, WidgetControls::captionOf(w));
-}
-
-// A bare radio button or check box is named by the label beside it, which
-// also becomes its buddy so the relation is exposed.
-void nameByLabel(const WidgetControls &controls, const char *control, const char *label)
-{
-    auto *l = qobject_cast<QLabel *>(controls.widget(QString::fromLatin1(label)));
-    QWidget *c = controls.widget(QString::fromLatin1(control));
-    l->setBuddy(c);
-    c->setAccessibleName(l->text());
-}
-
-class PanelAccessible : public QAccessibleWidget {
+// A control whose name is a fixed lead-in followed by its caption as it is
+// now: "A, Position 3, Stellenwert 8: 1", "Wert von A: 9".
+class CaptionNamed : public QAccessibleWidget {
 public:
-    explicit PanelAccessible(BevelPanel *panel)
-        : QAccessibleWidget(panel, panel->caption().isEmpty() ? QAccessible::Grouping : QAccessible::StaticText)
+    CaptionNamed(QWidget *widget, QAccessible::Role role, QString leadIn)
+        : QAccessibleWidget(widget, role), m_leadIn(std::move(leadIn))
     {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return m_leadIn + captionOf(widget());
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QString m_leadIn;
+};
+
+// A bit cell of A or B: a push button, pressed as any other.
+class CellButton : public CaptionNamed {
+public:
+    using CaptionNamed::CaptionNamed;
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + CaptionNamed::actionNames(); }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            static_cast<QAbstractButton *>(widget())->click();
+        else
+            CaptionNamed::doAction(action);
     }
 };
 
@@ -85,54 +92,51 @@ private:
     UpDown *upDown() const { return static_cast<UpDown *>(widget()); }
 };
 
+// "A3" -> "A, Position 3, Stellenwert 8: ", for the cells of all three rows.
+QString cellLeadIn(const QString &name)
+{
+    static const QRegularExpression cell(QStringLiteral("^([ABC])([0-7])$"));
+    const auto match = cell.match(name);
+    if (!match.hasMatch())
+        return {};
+    const int p = match.captured(2).toInt();
+    return QStringLiteral("%1, Position %2, Stellenwert %3: ").arg(match.captured(1)).arg(p).arg(1 << p);
+}
+
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    const QString name = widget->objectName();
     if (className == QLatin1String("quendrix::UpDown"))
-        return new UpDownAccessible(static_cast<UpDown *>(object));
-    if (className == QLatin1String("quendrix::BevelPanel"))
-        return new PanelAccessible(static_cast<BevelPanel *>(object));
+        return new UpDownAccessible(static_cast<UpDown *>(widget));
+    if (const QString leadIn = cellLeadIn(name); !leadIn.isEmpty()) {
+        if (className == QLatin1String("QPushButton"))
+            return new CellButton(widget, QAccessible::Button, leadIn);
+        if (className == QLatin1String("quendrix::BevelPanel"))
+            return new CaptionNamed(widget, QAccessible::StaticText, leadIn);
+    }
+    if (className == QLatin1String("QLabel") && name.size() == 6 && name.endsWith(u"Label"))
+        return new CaptionNamed(widget, QAccessible::StaticText, QStringLiteral("Wert von %1: ").arg(name[0]));
+    if (className == QLatin1String("quendrix::BevelPanel") || className == QLatin1String("quendrix::HeaderPanel")) {
+        const bool captioned = !static_cast<BevelPanel *>(widget)->caption().isEmpty();
+        return new QAccessibleWidget(widget, captioned ? QAccessible::StaticText : QAccessible::Grouping);
+    }
     return nullptr;
 }
 
+// A bare radio button or check box is named by the label beside it, which
+// also becomes its buddy so the relation is exposed.
+void nameByLabel(QWidget *form, const char *control, const char *label)
+{
+    auto *l = form->findChild<QLabel *>(QString::fromLatin1(label));
+    auto *c = form->findChild<QWidget *>(QString::fromLatin1(control));
+    l->setBuddy(c);
+    c->setAccessibleName(l->text());
+}
+
 } // namespace
-
-void refreshAccessibleName(QWidget *widget, const QString &caption)
-{
-    const QVariant prefix = widget->property(kNamePrefix);
-    if (prefix.isValid())
-        widget->setAccessibleName(prefix.toString() + caption);
-}
-
-void nameControls(const WidgetControls &controls)
-{
-    for (const char reg : {'A', 'B', 'C'}) {
-        const QString r(QChar::fromLatin1(reg));
-        for (int p = 0; p < 8; ++p)
-            setPrefixed(controls.widget(QString::fromStdString(cellName(reg, p))),
-                        QStringLiteral("%1, Position %2, Stellenwert %3: ").arg(r).arg(p).arg(1 << p));
-        setPrefixed(controls.widget(QString(r + "Label")), QStringLiteral("Wert von %1: ").arg(r));
-    }
-    const char *pairs[][2] = {{"Ops0", "Label12"}, {"Ops1", "Label13"}, {"Ops2", "Label14"},
-                              {"Ops3", "Label15"}, {"ACheck", "Label9"}, {"BCheck", "Label11"},
-                              {"CCheck", "Label10"}};
-    for (const auto &[control, label] : pairs)
-        nameByLabel(controls, control, label);
-
-    controls.widget(u"Shift")->setAccessibleName("Stellenzahl n");
-    for (const char *header : {"Panel2", "Panel7"}) {
-        auto *panel = qobject_cast<BevelPanel *>(controls.widget(QString::fromLatin1(header)));
-        panel->setAccessibleName(panel->caption().simplified());
-    }
-    // Each group is named as it is headed on screen.
-    const char *groups[][2] = {{"Panel1", "Label3"}, {"Panel3", "Label5"}, {"Panel4", "Label7"},
-                               {"Panel5", "Label6"}, {"Panel6", "Label16"}};
-    for (const auto &[panel, heading] : groups) {
-        QString name = WidgetControls::captionOf(controls.widget(QString::fromLatin1(heading)));
-        if (name.endsWith(u':'))
-            name.chop(1);
-        controls.widget(QString::fromLatin1(panel))->setAccessibleName(name.size() == 1 ? "Register " + name : name);
-    }
-}
 
 void installAccessibleFactory()
 {
@@ -141,6 +145,31 @@ void installAccessibleFactory()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void nameControls(QWidget *form)
+{
+    const char *pairs[][2] = {{"Ops0", "Label12"}, {"Ops1", "Label13"}, {"Ops2", "Label14"},
+                              {"Ops3", "Label15"}, {"ACheck", "Label9"}, {"BCheck", "Label11"},
+                              {"CCheck", "Label10"}};
+    for (const auto &[control, label] : pairs)
+        nameByLabel(form, control, label);
+
+    form->findChild<QWidget *>("Shift")->setAccessibleName("Stellenzahl n");
+    for (const char *header : {"Panel2", "Panel7"}) {
+        auto *panel = form->findChild<BevelPanel *>(QString::fromLatin1(header));
+        panel->setAccessibleName(panel->caption().simplified());
+    }
+    // Each group is named as it is headed on screen.
+    const char *groups[][2] = {{"Panel1", "Label3"}, {"Panel3", "Label5"}, {"Panel4", "Label7"},
+                               {"Panel5", "Label6"}, {"Panel6", "Label16"}};
+    for (const auto &[panel, heading] : groups) {
+        QString name = captionOf(form->findChild<QWidget *>(QString::fromLatin1(heading)));
+        if (name.endsWith(u':'))
+            name.chop(1);
+        form->findChild<QWidget *>(QString::fromLatin1(panel))
+            ->setAccessibleName(name.size() == 1 ? "Register " + name : name);
+    }
 }
 
 } // namespace quendrix

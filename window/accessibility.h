@@ -1,24 +1,20 @@
 // What a screen reader hears: German names for the controls whose meaning is
 // not in their own text (bit cells, value labels, the bare radio buttons and
-// check boxes, the up-down), and accessible roles for our own widgets.
+// check boxes, the up-down), and accessible roles for our own widgets. Names
+// that end in a caption are read from the caption whenever asked, so they
+// follow every change the logic makes.
 #pragma once
-
-#include <QString>
 
 class QWidget;
 
 namespace quendrix {
 
-class WidgetControls;
-
-// Names every control once the form stands; cells and value labels keep their
-// names in step with their captions from then on.
-void nameControls(const WidgetControls &controls);
-
-// A control's name after its caption changed, for those named by caption.
-void refreshAccessibleName(QWidget *widget, const QString &caption);
-
-// Lets Qt's accessibility find interfaces for BevelPanel and UpDown.
+// Lets Qt's accessibility find our interfaces; once per application. The
+// cells and value labels are recognised by their object names, so a control
+// must have its name before its first caption.
 void installAccessibleFactory();
+
+// Names the controls of the form that carry no name of their own.
+void nameControls(QWidget *form);
 
 } // namespace quendrix

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
 
-#include "fonts.h"
+#include "captiontext.h"
 #include "headerpanel.h"
+#include "infonote.h"
 #include "updown.h"
 
 namespace quendrix {
@@ -31,60 +31,29 @@ QColor colourValue(Colour colour)
     case Colour::PaleCyan:
         return QColor(193, 255, 255);
     case Colour::BtnFace:
-        return QApplication::palette().color(QPalette::Button);
-    case Colour::None:
         break;
     }
-    return {};
+    return QApplication::palette().color(QPalette::Button);
 }
 
 namespace {
 
-// Centre x of a bit column, shared by the rows' cells and the headers above.
-double columnCentre(int p)
-{
-    return cellLeft(p) + kCellSize / 2.0;
-}
-
-QWidget *createMemo(const ControlEntry &entry, QWidget *parent)
-{
-    auto *memo = new QTextEdit(parent);
-    memo->setAcceptRichText(false);
-    memo->setPlainText(entry.caption);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setLineWrapMode(QTextEdit::WidgetWidth);
-    // Centre every paragraph, including any the user types later.
-    QTextCursor all(memo->document());
-    all.select(QTextCursor::Document);
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignHCenter);
-    all.mergeBlockFormat(centred);
-    return memo;
-}
-
+// A bare widget of the entry's kind; its caption comes once it has its name.
 QWidget *createWidget(const ControlEntry &entry, QWidget *parent)
 {
     switch (entry.kind) {
-    case Kind::Panel: {
-        auto *panel = new BevelPanel(parent);
-        panel->setCaption(entry.caption);
-        return panel;
-    }
-    case Kind::Header: {
-        auto *header = new HeaderPanel(parent);
-        header->setCaption(entry.caption);
-        header->setColumns(&columnCentre);
-        return header;
-    }
+    case Kind::Panel:
+        return new BevelPanel(parent);
+    case Kind::Header:
+        return new HeaderPanel(parent);
     case Kind::Label: {
-        auto *label = new QLabel(entry.caption, parent);
+        auto *label = new QLabel(parent);
         label->setAlignment(entry.align);
         label->setTextFormat(Qt::PlainText);
         return label;
     }
     case Kind::Button:
-        return new QPushButton(entry.caption, parent);
+        return new QPushButton(parent);
     case Kind::Radio:
         return new QRadioButton(parent);
     case Kind::Check: {
@@ -93,7 +62,7 @@ QWidget *createWidget(const ControlEntry &entry, QWidget *parent)
         return box;
     }
     case Kind::Memo:
-        return createMemo(entry, parent);
+        return new InfoNote(entry.caption, parent);
     case Kind::UpDown:
         return new UpDown(parent);
     }
@@ -102,10 +71,10 @@ QWidget *createWidget(const ControlEntry &entry, QWidget *parent)
 
 void applyColour(QWidget *w, const ControlEntry &entry)
 {
-    if (entry.colour == Colour::None)
+    if (!entry.colour)
         return;
     QPalette pal = w->palette();
-    pal.setColor(entry.kind == Kind::Memo ? QPalette::Base : QPalette::Window, colourValue(entry.colour));
+    pal.setColor(entry.kind == Kind::Memo ? QPalette::Base : QPalette::Window, colourValue(*entry.colour));
     w->setPalette(pal);
 }
 
@@ -114,11 +83,13 @@ void applyColour(QWidget *w, const ControlEntry &entry)
 QWidget *createControl(const ControlEntry &entry, QWidget *parent)
 {
     QWidget *w = createWidget(entry, parent);
+    // Named before the caption is set: setting a caption is what first makes
+    // Qt ask for the control's accessible interface, and the accessibility
+    // layer knows the cells and value labels by their names.
     w->setObjectName(entry.name);
-    w->setGeometry(entry.geometry);
+    if (entry.kind != Kind::Memo)
+        setCaptionOf(w, entry.caption);
     applyColour(w, entry);
-    if (entry.face != Face::Inherit)
-        w->setFont(faceFont(entry.face));
     if (entry.hand)
         w->setCursor(Qt::PointingHandCursor);
     if (entry.tab < 0)

@@ -1,4 +1,6 @@
-// Turns one row of the layout table into a widget under its parent.
+// Turns one entry of the layout table into a widget under its parent: its
+// kind, name, caption, colour, cursor, tab stop and start visibility. Where
+// and how large it is comes from formgeometry.h.
 #pragma once
 
 #include <QWidget>

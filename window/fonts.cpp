@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include <cmath>
+
 namespace quendrix {
 
 QStringList fontFamilies()
@@ -9,37 +11,41 @@ QStringList fontFamilies()
 
 namespace {
 
-QFont sansFont(int pixelHeight, bool bold)
+QFont sansFont(int pixelHeight, bool bold, double zoom)
 {
     QFont font;
     font.setFamilies(fontFamilies());
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelHeight);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelHeight * zoom))));
     font.setBold(bold);
     return font;
 }
 
-} // namespace
-
-QFont formFont()
-{
-    return sansFont(11, false);
-}
-
-QFont faceFont(Face face)
+int pixelHeight(Face face)
 {
     switch (face) {
     case Face::F32:
-        return sansFont(32, true);
+        return 32;
     case Face::F16:
-        return sansFont(16, true);
+        return 16;
     case Face::F13:
-        return sansFont(13, true);
+        return 13;
     case Face::F11:
-    case Face::Inherit:
         break;
     }
-    return sansFont(11, true);
+    return 11;
+}
+
+} // namespace
+
+QFont formFont(double zoom)
+{
+    return sansFont(kFormFontPixels, false, zoom);
+}
+
+QFont faceFont(Face face, double zoom)
+{
+    return sansFont(pixelHeight(face), true, zoom);
 }
 
 } // namespace quendrix

@@ -11,9 +11,9 @@
 namespace quendrix {
 
 [[nodiscard]] QStringList fontFamilies();
-// The window's own 11-pixel regular face.
-[[nodiscard]] QFont formFont();
-// A bold face of the given pixel height.
-[[nodiscard]] QFont faceFont(Face face);
+// The window's own 11-pixel regular face, `zoom` times as large.
+[[nodiscard]] QFont formFont(double zoom = 1.0);
+// A bold face of the given pixel height, `zoom` times as large.
+[[nodiscard]] QFont faceFont(Face face, double zoom = 1.0);
 
 } // namespace quendrix

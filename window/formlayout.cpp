@@ -7,7 +7,7 @@ namespace quendrix {
 
 namespace {
 
-using L = std::vector<ControlEntry>;
+using Table = std::vector<ControlEntry>;
 
 // The text of the note; its last line is the contact address chosen at build time.
 QString infoText()
@@ -15,7 +15,8 @@ QString infoText()
     return QStringLiteral("\nDer Wechseln 0/1 erfolgt durch Mausklick\n"
                           "auf das jeweilige Positions-Feld.\n\n" QUENDRIX_CONTACT);
 }
-constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignTop;
+
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 
 // Cells are created (and tab) in this order of bit positions, not 0..7.
@@ -27,120 +28,151 @@ struct RowNames {
     const char *panel, *equals, *letter;
 };
 
-void addRegisterRow(L &l, const RowNames &row)
+// A label in the 13-pixel face, as every fixed text of the lower panels is.
+ControlEntry label13(const char *name, const QString &parent, QRect geometry, const char *caption)
+{
+    return {.name = name, .parent = parent, .kind = Kind::Label, .geometry = geometry,
+            .caption = caption, .face = Face::F13};
+}
+
+void addRegisterRow(Table &t, const RowNames &row)
 {
     const QString parent = row.panel;
     const QString reg(QChar::fromLatin1(row.reg));
-    l.push_back({row.equals, parent, Kind::Label, {487, 12, 41, 41}, Colour::None, "=", Face::F32, kCentre});
-    l.push_back({reg + "Label", parent, Kind::Label, {543, 12, 66, 41}, Colour::None, "0", Face::F32, kRight});
-    l.push_back({row.letter, parent, Kind::Label, {23, 12, 41, 41}, Colour::None, reg + ":", Face::F32, kCentre});
+    t.push_back({.name = row.equals, .parent = parent, .kind = Kind::Label, .geometry = {487, 12, 41, 41},
+                 .caption = "=", .face = Face::F32, .align = kCentred});
+    t.push_back({.name = reg + "Label", .parent = parent, .kind = Kind::Label, .geometry = {543, 12, 66, 41},
+                 .caption = "0", .face = Face::F32, .align = kRight});
+    t.push_back({.name = row.letter, .parent = parent, .kind = Kind::Label, .geometry = {23, 12, 41, 41},
+                 .caption = reg + ":", .face = Face::F32, .align = kCentred});
 
+    // A and B are push buttons the user clicks; C's cells only display.
     const bool display = row.reg == 'C';
     const auto &order = display ? kPanelCellOrder : kButtonCellOrder;
     for (int i = 0; i < 8; ++i) {
         const int p = order[i];
-        ControlEntry cell{QString::fromStdString(cellName(row.reg, p)), parent,
-                         display ? Kind::Panel : Kind::Button,
-                         {cellLeft(p), 8, kCellSize, kCellSize}, display ? Colour::BtnFace : Colour::None,
-                         "0", Face::F32, Qt::AlignCenter};
-        if (!display) {
-            cell.tab = i;
-            cell.hand = true;
-        }
-        l.push_back(cell);
+        const QString name = QString::fromStdString(cellName(row.reg, p));
+        const QRect geometry(cellLeft(p), 8, kCellSize, kCellSize);
+        if (display)
+            t.push_back({.name = name, .parent = parent, .kind = Kind::Panel, .geometry = geometry,
+                         .colour = Colour::BtnFace, .caption = "0", .face = Face::F32});
+        else
+            t.push_back({.name = name, .parent = parent, .kind = Kind::Button, .geometry = geometry,
+                         .caption = "0", .face = Face::F32, .tab = i, .hand = true});
     }
 }
 
-void addSwitch(L &l, const char *panel, const char *label, const char *caption, const char *box)
+void addLogicalOperations(Table &t)
 {
-    l.push_back({label, panel, Kind::Label, {32, 7, 70, 16}, Colour::None, caption, Face::F13});
-    l.push_back({.name = box, .parent = panel, .kind = Kind::Check, .geometry = {12, 7, 17, 17}, .caption = {},
-                 .tab = 0, .hand = true});
-}
-
-void addLogicalOperations(L &l)
-{
-    const QString p = "Panel5";
-    l.push_back({"Label6", p, Kind::Label, {16, 8, 175, 16}, Colour::None, "Logische Verknüpfungen:", Face::F13});
-    l.push_back({"Label12", p, Kind::Label, {37, 31, 62, 16}, Colour::None, "C = not A", Face::F13});
-    l.push_back({"Label13", p, Kind::Label, {37, 59, 69, 16}, Colour::None, "C = A or B", Face::F13});
-    l.push_back({"Label14", p, Kind::Label, {141, 59, 81, 16}, Colour::None, "C = A and B", Face::F13});
-    l.push_back({"Label15", p, Kind::Label, {38, 88, 76, 16}, Colour::None, "C = A xor B", Face::F13});
+    const QString parent = "Panel5";
+    t.push_back(label13("Label6", parent, {16, 8, 175, 16}, "Logische Verknüpfungen:"));
+    t.push_back(label13("Label12", parent, {37, 31, 62, 16}, "C = not A"));
+    t.push_back(label13("Label13", parent, {37, 59, 69, 16}, "C = A or B"));
+    t.push_back(label13("Label14", parent, {141, 59, 81, 16}, "C = A and B"));
+    t.push_back(label13("Label15", parent, {38, 88, 76, 16}, "C = A xor B"));
     const QPoint at[] = {{16, 32}, {16, 60}, {120, 60}, {16, 88}};
     for (int i = 0; i < 4; ++i)
-        l.push_back({QStringLiteral("Ops%1").arg(i), p, Kind::Radio, {at[i], QSize(17, 17)},
-                     Colour::None, {}, Face::F13, Qt::AlignLeft | Qt::AlignTop, i, true});
+        t.push_back({.name = QStringLiteral("Ops%1").arg(i), .parent = parent, .kind = Kind::Radio,
+                     .geometry = {at[i], QSize(17, 17)}, .face = Face::F13, .tab = i, .hand = true});
 }
 
-void addShiftOperations(L &l)
+void addShiftOperations(Table &t)
 {
-    const QString p = "Panel6";
+    const QString parent = "Panel6";
     const auto captions = shiftCaptions("n");
-    auto button = [&](const char *name, QRect r, int i, int tab) {
-        l.push_back({name, p, Kind::Button, r, Colour::None, QString::fromStdString(captions[i]),
-                     Face::F13, Qt::AlignCenter, tab, true});
+    // Shift1..Shift4 with their captions; the up-down sits between 2 and 3 in the tab order.
+    auto button = [&](int number, QRect geometry, int tab) {
+        t.push_back({.name = QStringLiteral("Shift%1").arg(number), .parent = parent, .kind = Kind::Button,
+                     .geometry = geometry, .caption = QString::fromStdString(captions[number - 1]),
+                     .face = Face::F13, .tab = tab, .hand = true});
     };
-    l.push_back({"Label16", p, Kind::Label, {16, 8, 125, 16}, Colour::None, "Shift-Operationen:", Face::F13});
-    l.push_back({"Label17", p, Kind::Label, {208, 40, 13, 16}, Colour::None, "n:", Face::F13});
-    button("Shift1", {8, 27, 185, 25}, 0, 0);
-    button("Shift2", {8, 57, 185, 25}, 1, 1);
-    l.push_back({"Shift", p, Kind::UpDown, {200, 56, 33, 57}, Colour::None, {}, Face::Inherit,
-                 Qt::AlignLeft | Qt::AlignTop, 2, true});
-    button("Shift3", {8, 88, 89, 25}, 2, 3);
-    button("Shift4", {104, 88, 89, 25}, 3, 4);
+    t.push_back(label13("Label16", parent, {16, 8, 125, 16}, "Shift-Operationen:"));
+    t.push_back(label13("Label17", parent, {208, 40, 13, 16}, "n:"));
+    button(1, {8, 27, 185, 25}, 0);
+    button(2, {8, 57, 185, 25}, 1);
+    t.push_back({.name = "Shift", .parent = parent, .kind = Kind::UpDown, .geometry = {200, 56, 33, 57},
+                 .tab = 2, .hand = true});
+    button(3, {8, 88, 89, 25}, 3);
+    button(4, {104, 88, 89, 25}, 4);
 }
 
-ControlEntry panel(const char *name, QRect r, Colour c, int tab, Face face = Face::Inherit,
-                  Kind kind = Kind::Panel, const QString &caption = {})
+// A visibility switch: its panel, the label naming it, the bare check box.
+void addSwitch(Table &t, const char *panel, QRect geometry, Colour colour, int tab, const char *label,
+               const char *caption, const char *box)
 {
-    return {name, "Form1", kind, r, c, caption, face, Qt::AlignLeft | Qt::AlignVCenter, tab};
+    t.push_back({.name = panel, .parent = "Form1", .kind = Kind::Panel, .geometry = geometry,
+                 .colour = colour, .tab = tab});
+    t.push_back(label13(label, panel, {32, 7, 70, 16}, caption));
+    t.push_back({.name = box, .parent = panel, .kind = Kind::Check, .geometry = {12, 7, 17, 17}, .tab = 0,
+                 .hand = true});
 }
 
-ControlEntry button(const char *name, QRect r, const char *caption, Face face, int tab, bool hand,
-                   bool shown = true)
+ControlEntry panel(const char *name, QRect geometry, Colour colour, int tab)
 {
-    return {name, "Form1", Kind::Button, r, Colour::None, caption, face, Qt::AlignCenter, tab, hand, shown};
+    return {.name = name, .parent = "Form1", .kind = Kind::Panel, .geometry = geometry, .colour = colour,
+            .tab = tab};
 }
 
-L build()
+ControlEntry header(const char *name, QRect geometry, int tab, const char *caption)
 {
-    L l;
-    l.push_back(panel("Panel1", {24, 120, 641, 57}, Colour::Yellow, 0));
-    addRegisterRow(l, {'A', "Panel1", "Label1", "Label3"});
-    l.push_back(panel("Panel2", {24, 16, 641, 41}, Colour::Silver, 1, Face::F16, Kind::Header,
-                      "                  128     64     32      16       8       4        2        1        Stellenwert 2"));
-    l.push_back({"Label8", "Panel2", Kind::Label, {598, 5, 10, 16}, Colour::None, "p", Face::F13});
-    l.push_back(panel("Panel3", {24, 192, 641, 57}, Colour::Aqua, 2));
-    addRegisterRow(l, {'B', "Panel3", "Label2", "Label5"});
-    l.push_back(button("resButton", {528, 336, 137, 33}, "Reset", Face::F13, 3, true));
-    l.push_back(panel("Panel4", {24, 264, 641, 57}, Colour::Lime, 4));
-    addRegisterRow(l, {'C', "Panel4", "Label4", "Label7"});
-    l.push_back(panel("Panel5", {24, 336, 241, 121}, Colour::PaleGreen, 5));
-    addLogicalOperations(l);
-    l.push_back(panel("Panel6", {272, 336, 241, 121}, Colour::PaleCyan, 6));
-    addShiftOperations(l);
-    l.push_back(button("Ende", {528, 380, 137, 33}, "Ende", Face::F13, 7, true));
-    l.push_back(panel("Panel7", {24, 64, 641, 41}, Colour::Silver, 8, Face::F16, Kind::Header,
-                      "                    7        6        5       4        3       2        1        0        Position p"));
-    l.push_back(panel("Panel8", {528, 464, 137, 33}, Colour::Yellow, 9));
-    addSwitch(l, "Panel8", "Label9", "A sichtbar", "ACheck");
-    l.push_back(panel("Panel9", {24, 464, 241, 33}, Colour::Lime, 10));
-    addSwitch(l, "Panel9", "Label10", "C sichtbar", "CCheck");
-    l.push_back(panel("Panel10", {272, 464, 241, 33}, Colour::Aqua, 11));
-    addSwitch(l, "Panel10", "Label11", "B sichtbar", "BCheck");
-    l.push_back(button("Feedback", {528, 424, 137, 33}, "Info", Face::F13, 12, false));
-    l.push_back({"Info", "Form1", Kind::Memo, {176, 184, 337, 121}, Colour::Silver, infoText(),
-                 Face::F11, Qt::AlignHCenter | Qt::AlignTop, 13, false, false});
-    l.push_back(button("ok", {312, 272, 57, 25}, "OK", Face::F11, 14, false, false));
-    return l;
+    return {.name = name, .parent = "Form1", .kind = Kind::Header, .geometry = geometry,
+            .colour = Colour::Silver, .caption = caption, .face = Face::F16, .tab = tab};
+}
+
+ControlEntry button(const char *name, QRect geometry, const char *caption, Face face, int tab, bool hand)
+{
+    return {.name = name, .parent = "Form1", .kind = Kind::Button, .geometry = geometry, .caption = caption,
+            .face = face, .tab = tab, .hand = hand};
+}
+
+Table build()
+{
+    Table t;
+    t.push_back(panel("Panel1", {24, 120, 641, 57}, Colour::Yellow, 0));
+    addRegisterRow(t, {'A', "Panel1", "Label1", "Label3"});
+    t.push_back(header("Panel2", {24, 16, 641, 41}, 1,
+                       "                  128     64     32      16       8       4        2        1        "
+                       "Stellenwert 2"));
+    t.push_back(label13(kExponentLabel, "Panel2", {598, 5, 10, 16}, "p"));
+    t.push_back(panel("Panel3", {24, 192, 641, 57}, Colour::Aqua, 2));
+    addRegisterRow(t, {'B', "Panel3", "Label2", "Label5"});
+    t.push_back(button("resButton", {528, 336, 137, 33}, "Reset", Face::F13, 3, true));
+    t.push_back(panel("Panel4", {24, 264, 641, 57}, Colour::Lime, 4));
+    addRegisterRow(t, {'C', "Panel4", "Label4", "Label7"});
+    t.push_back(panel("Panel5", {24, 336, 241, 121}, Colour::PaleGreen, 5));
+    addLogicalOperations(t);
+    t.push_back(panel("Panel6", {272, 336, 241, 121}, Colour::PaleCyan, 6));
+    addShiftOperations(t);
+    t.push_back(button("Ende", {528, 380, 137, 33}, "Ende", Face::F13, 7, true));
+    t.push_back(header("Panel7", {24, 64, 641, 41}, 8,
+                       "                    7        6        5       4        3       2        1        0        "
+                       "Position p"));
+    addSwitch(t, "Panel8", {528, 464, 137, 33}, Colour::Yellow, 9, "Label9", "A sichtbar", "ACheck");
+    addSwitch(t, "Panel9", {24, 464, 241, 33}, Colour::Lime, 10, "Label10", "C sichtbar", "CCheck");
+    addSwitch(t, "Panel10", {272, 464, 241, 33}, Colour::Aqua, 11, "Label11", "B sichtbar", "BCheck");
+    t.push_back(button("Feedback", {528, 424, 137, 33}, "Info", Face::F13, 12, false));
+    t.push_back({.name = "Info", .parent = "Form1", .kind = Kind::Memo, .geometry = {176, 184, 337, 121},
+                 .colour = Colour::Silver, .caption = infoText(), .face = Face::F11, .tab = 13,
+                 .shown = false});
+    t.push_back({.name = "ok", .parent = "Form1", .kind = Kind::Button, .geometry = {312, 272, 57, 25},
+                 .caption = "OK", .face = Face::F11, .tab = 14, .shown = false});
+    return t;
 }
 
 } // namespace
 
 const std::vector<ControlEntry> &formLayout()
 {
-    static const L layout = build();
+    static const Table layout = build();
     return layout;
+}
+
+const ControlEntry &layoutEntry(QStringView name)
+{
+    for (const ControlEntry &entry : formLayout())
+        if (entry.name == name)
+            return entry;
+    qFatal("the layout has no control named %s", qPrintable(name.toString()));
 }
 
 } // namespace quendrix

@@ -13,19 +13,24 @@ HeaderPanel::Parts HeaderPanel::split(const QString &caption)
     return parts;
 }
 
+void HeaderPanel::setColumns(const Columns &columns)
+{
+    m_columns = columns;
+    update();
+}
+
 void HeaderPanel::paintCaption(QPainter &painter, const QRect &inside)
 {
-    if (!m_centre)
-        return;
     const Parts parts = split(caption());
     const QFontMetricsF metrics(font());
     for (int i = 0; i < parts.columns.size(); ++i) {
         const QString &word = parts.columns[i];
         const double width = metrics.horizontalAdvance(word);
-        const QRectF box(m_centre(7 - i) - width / 2, inside.top(), width, inside.height());
+        const QRectF box(m_columns.centres[7 - i] - width / 2, inside.top(), width, inside.height());
         painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, word);
     }
-    const QRectF tail(m_tailLeft, inside.top(), inside.right() - m_tailLeft, inside.height());
+    const double left = m_columns.tailLeft;
+    const QRectF tail(left, inside.top(), inside.right() - left, inside.height());
     painter.drawText(tail, Qt::AlignLeft | Qt::AlignVCenter, parts.tail);
 }
 

@@ -4,6 +4,8 @@
 // and the rest of the text after the last column.
 #pragma once
 
+#include <array>
+
 #include "bevelpanel.h"
 
 namespace quendrix {
@@ -13,11 +15,13 @@ class HeaderPanel : public BevelPanel {
 public:
     explicit HeaderPanel(QWidget *parent = nullptr) : BevelPanel(parent) {}
 
-    // Centre x of the column of bit position p, in this panel's coordinates.
-    using ColumnCentre = double (*)(int p);
-    void setColumns(ColumnCentre centre) { m_centre = centre; }
-    // Where the text after the eight columns starts.
-    void setTailLeft(int x) { m_tailLeft = x; }
+    // Where the words go, in this panel's coordinates.
+    struct Columns {
+        std::array<double, 8> centres{}; // centre x of the column of bit position p
+        double tailLeft = 0;             // where the words after the columns start
+    };
+    void setColumns(const Columns &columns);
+    [[nodiscard]] const Columns &columns() const { return m_columns; }
 
     // The column words and the trailing text of a header caption.
     struct Parts {
@@ -30,8 +34,7 @@ protected:
     void paintCaption(QPainter &painter, const QRect &inside) override;
 
 private:
-    ColumnCentre m_centre = nullptr;
-    int m_tailLeft = 0;
+    Columns m_columns;
 };
 
 } // namespace quendrix

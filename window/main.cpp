@@ -1,22 +1,29 @@
 // Quendrix: a teaching window for 8-bit binary numbers and bitwise operations.
 //
-// Where things live:
+// Where things live (the README's layout table says the same):
 //   core/    the register values and everything they do (cells -> A and B,
 //            the four logical operations into C, the shifts into B, reset).
 //            No GUI: it reaches the window only through core/controls.h.
-//   window/  the form TForm1, built from the table in formlayout.cpp, which
-//            binds each control's event to the logic; the small widgets Qt
-//            lacks (BevelPanel, HeaderPanel, UpDown); screen-reader names
-//            (accessibility.cpp), the focus mark (focusstyle.cpp); and this
-//            entry point.
-//   tests/   one Qt Test executable per area, run by CTest offscreen.
+//   window/  top-down: main.cpp; app.cpp, the application-wide set-up;
+//            tform1.cpp, the form: builds the controls from the table in
+//            formlayout.cpp (controlfactory.cpp makes each one,
+//            formgeometry.cpp places and sizes it), binds their events to the
+//            logic and holds the window's own switches; widgetcontrols.cpp,
+//            the logic's view of the widgets; accessibility.cpp, what a screen
+//            reader hears; focusstyle.cpp, the focus mark; the widgets Qt
+//            lacks (bevelpanel, headerpanel, updown, infonote); captiontext.cpp
+//            and fonts.cpp, small helpers used throughout.
+//   tests/   one Qt Test executable per area, run by CTest offscreen;
+//            formfixture.h is how every test makes and reads the window.
 //   bench/   start-up, soak and paste measurements, the strace session.
+//   tools/   set-up, build, run and test scripts; the snapshot tool.
 //   data/    desktop entry, icon, AppStream data, manual page (cmake --install).
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app.h"
 #include "tform1.h"
 
 namespace {
@@ -47,6 +54,7 @@ int main(int argc, char *argv[])
     for (const QString &message : std::as_const(startupMessages))
         qWarning("%s", qPrintable(message));
 
+    quendrix::initApplication();
     quendrix::TForm1 form;
     form.show();
     return app.exec();

@@ -1,36 +1,32 @@
 #include "tform1.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
 #include "accessibility.h"
 #include "controlfactory.h"
-#include "focusstyle.h"
 #include "fonts.h"
-#include "headerpanel.h"
+#include "formgeometry.h"
 #include "updown.h"
 
 namespace quendrix {
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
-    FocusStyle::install();
     setObjectName("Form1");
     setWindowTitle("Quendrix");
-    setFont(formFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colourValue(Colour::Gray));
     setPalette(pal);
     setAutoFillBackground(true);
-    resize(kWindowOuterSize);
 
     buildControls();
-    alignHeaders();
+    applyLayout();
     chainTabOrder();
-    installAccessibleFactory();
-    nameControls(m_controls);
+    nameControls(this);
     // Bound only once everything stands, so nothing runs while building.
     bindRegisterEvents();
     bindWindowEvents();
@@ -39,29 +35,36 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 template <typename T>
 T *TForm1::get(QStringView name) const
 {
-    return qobject_cast<T *>(m_controls.widget(name));
+    auto *w = qobject_cast<T *>(control(name));
+    if (!w)
+        qFatal("the window has no %s named %s", T::staticMetaObject.className(), qPrintable(name.toString()));
+    return w;
 }
 
 void TForm1::buildControls()
 {
     m_controls.add(this);
-    for (const ControlEntry &entry : formLayout()) {
-        QWidget *parent = entry.parent == objectName() ? this : control(entry.parent);
-        m_controls.add(createControl(entry, parent));
-    }
+    for (const ControlEntry &entry : formLayout())
+        m_controls.add(createControl(entry, get(entry.parent)));
+    ACheck = get<QCheckBox>(u"ACheck");
+    BCheck = get<QCheckBox>(u"BCheck");
+    CCheck = get<QCheckBox>(u"CCheck");
+    Panel1 = get(u"Panel1");
+    Panel3 = get(u"Panel3");
+    Panel4 = get(u"Panel4");
+    Panel5 = get(u"Panel5");
+    Panel6 = get(u"Panel6");
+    Info = get(u"Info");
+    ok = get(u"ok");
 }
 
-// The place-value header ends in "Stellenwert 2" with the exponent label just
-// after it; both headers start their closing words at the same x.
-void TForm1::alignHeaders()
+// Every size and font from the table.
+void TForm1::applyLayout()
 {
-    auto *places = get<HeaderPanel>(u"Panel2");
-    auto *positions = get<HeaderPanel>(u"Panel7");
-    const QWidget *exponent = control(u"Label8");
-    const QString tail = HeaderPanel::split(places->caption()).tail;
-    const int tailLeft = exponent->x() - QFontMetrics(places->font()).horizontalAdvance(tail);
-    places->setTailLeft(tailLeft);
-    positions->setTailLeft(tailLeft);
+    setFont(formFont());
+    resize(kWindowOuterSize);
+    for (const ControlEntry &entry : formLayout())
+        applyGeometry(entry, get(entry.name), 1.0);
 }
 
 // Tab follows each parent's tab order, descending into panels where they
@@ -126,11 +129,9 @@ void TForm1::bindRegisterEvents()
 void TForm1::bindWindowEvents()
 {
     // A check box's click is any change of its state, the reset's included.
-    using Handler = void (TForm1::*)();
-    const std::pair<const char *, Handler> boxes[] = {
-        {"ACheck", &TForm1::ACheckClick}, {"BCheck", &TForm1::BCheckClick}, {"CCheck", &TForm1::CCheckClick}};
-    for (const auto &[name, handler] : boxes)
-        connect(get<QAbstractButton>(QString::fromLatin1(name)), &QAbstractButton::toggled, this, handler);
+    connect(ACheck, &QCheckBox::toggled, this, &TForm1::ACheckClick);
+    connect(BCheck, &QCheckBox::toggled, this, &TForm1::BCheckClick);
+    connect(CCheck, &QCheckBox::toggled, this, &TForm1::CCheckClick);
     connect(get<QAbstractButton>(u"Feedback"), &QAbstractButton::clicked, this, &TForm1::FeedbackClick);
     connect(get<QAbstractButton>(u"ok"), &QAbstractButton::clicked, this, &TForm1::okClick);
     connect(get<QAbstractButton>(u"Ende"), &QAbstractButton::clicked, this, &TForm1::EndeClick);
@@ -138,31 +139,33 @@ void TForm1::bindWindowEvents()
 
 void TForm1::ACheckClick()
 {
-    m_controls.setVisible("Panel1", m_controls.checked("ACheck"));
+    Panel1->setVisible(ACheck->isChecked());
 }
 
 void TForm1::BCheckClick()
 {
-    m_controls.setVisible("Panel3", m_controls.checked("BCheck"));
-    m_controls.setVisible("Panel6", m_controls.checked("BCheck"));
+    Panel3->setVisible(BCheck->isChecked());
+    Panel6->setVisible(BCheck->isChecked());
 }
 
 void TForm1::CCheckClick()
 {
-    m_controls.setVisible("Panel4", m_controls.checked("CCheck"));
-    m_controls.setVisible("Panel5", m_controls.checked("CCheck"));
+    Panel4->setVisible(CCheck->isChecked());
+    Panel5->setVisible(CCheck->isChecked());
 }
 
+// The note and its button each flip from their own state; only these two
+// handlers change them, so they always go together.
 void TForm1::FeedbackClick()
 {
-    m_controls.setVisible("Info", !m_controls.visible("Info"));
-    m_controls.setVisible("ok", !m_controls.visible("ok"));
+    Info->setVisible(Info->isHidden());
+    ok->setVisible(ok->isHidden());
 }
 
 void TForm1::okClick()
 {
-    m_controls.setVisible("Info", false);
-    m_controls.setVisible("ok", false);
+    Info->setVisible(false);
+    ok->setVisible(false);
 }
 
 void TForm1::EndeClick()

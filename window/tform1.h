@@ -8,6 +8,8 @@
 #include "registerlogic.h"
 #include "widgetcontrols.h"
 
+class QCheckBox;
+
 namespace quendrix {
 
 class TForm1 : public QWidget {
@@ -15,7 +17,8 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // Any control of the window by its name, e.g. "A3" or "Panel5".
+    // Any control of the window by its name, e.g. "A3" or "Panel5"; nullptr
+    // if there is none.
     [[nodiscard]] QWidget *control(QStringView name) const { return m_controls.widget(name); }
     [[nodiscard]] const RegisterLogic &logic() const { return m_logic; }
 
@@ -31,17 +34,24 @@ protected:
 
 private:
     void buildControls();
-    void alignHeaders();
+    void applyLayout();
     void chainTabOrder();
     void bindRegisterEvents();
     void bindWindowEvents();
     void placeOnDesktop();
 
+    // The control of that name and kind; anything else is fatal.
     template <typename T = QWidget>
     [[nodiscard]] T *get(QStringView name) const;
 
     WidgetControls m_controls;
     RegisterLogic m_logic{m_controls};
+
+    // What the window's own switches work on.
+    QCheckBox *ACheck = nullptr, *BCheck = nullptr, *CCheck = nullptr;
+    QWidget *Panel1 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr, *Panel6 = nullptr;
+    QWidget *Info = nullptr, *ok = nullptr;
+
     bool m_placed = false;
 };
 

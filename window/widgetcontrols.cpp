@@ -1,11 +1,9 @@
 #include "widgetcontrols.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QRadioButton>
 
-#include "accessibility.h"
-#include "bevelpanel.h"
+#include "captiontext.h"
 #include "updown.h"
 
 namespace quendrix {
@@ -19,33 +17,15 @@ QString qstr(std::string_view s)
 
 } // namespace
 
-QWidget *WidgetControls::find(std::string_view name) const
+// The logic only names controls of the right kind; anything else is a typo
+// that must not pass unnoticed.
+template <typename T>
+T *WidgetControls::find(std::string_view name) const
 {
-    QWidget *w = m_widgets.value(qstr(name));
-    Q_ASSERT_X(w, "WidgetControls", "the logic named a control the form does not have");
+    auto *w = qobject_cast<T *>(m_widgets.value(qstr(name)));
+    if (!w)
+        qFatal("the window has no %s named %s", T::staticMetaObject.className(), qPrintable(qstr(name)));
     return w;
-}
-
-QString WidgetControls::captionOf(const QWidget *w)
-{
-    if (auto *button = qobject_cast<const QAbstractButton *>(w))
-        return button->text();
-    if (auto *label = qobject_cast<const QLabel *>(w))
-        return label->text();
-    if (auto *panel = qobject_cast<const BevelPanel *>(w))
-        return panel->caption();
-    return {};
-}
-
-void WidgetControls::setCaptionOf(QWidget *w, const QString &text)
-{
-    if (auto *button = qobject_cast<QAbstractButton *>(w))
-        button->setText(text);
-    else if (auto *label = qobject_cast<QLabel *>(w))
-        label->setText(text);
-    else if (auto *panel = qobject_cast<BevelPanel *>(w))
-        panel->setCaption(text);
-    refreshAccessibleName(w, text);
 }
 
 std::string WidgetControls::caption(std::string_view control) const
@@ -55,21 +35,17 @@ std::string WidgetControls::caption(std::string_view control) const
 
 void WidgetControls::setCaption(std::string_view control, std::string_view text)
 {
-    if (QWidget *w = find(control))
-        setCaptionOf(w, qstr(text));
+    setCaptionOf(find(control), qstr(text));
 }
 
 bool WidgetControls::checked(std::string_view control) const
 {
-    auto *button = qobject_cast<QAbstractButton *>(find(control));
-    return button && button->isChecked();
+    return find<QAbstractButton>(control)->isChecked();
 }
 
 void WidgetControls::setChecked(std::string_view control, bool on)
 {
-    auto *button = qobject_cast<QAbstractButton *>(find(control));
-    if (!button)
-        return;
+    auto *button = find<QAbstractButton>(control);
     // An auto-exclusive radio button refuses to be unchecked while it is the
     // checked one of its group; lift the exclusivity just for this, so the
     // group can really end up with nothing chosen and stays exclusive after.
@@ -85,28 +61,24 @@ void WidgetControls::setChecked(std::string_view control, bool on)
 
 int WidgetControls::position(std::string_view control) const
 {
-    auto *upDown = qobject_cast<UpDown *>(find(control));
-    return upDown ? upDown->position() : 0;
+    return find<UpDown>(control)->position();
 }
 
 void WidgetControls::setPosition(std::string_view control, int position)
 {
-    if (auto *upDown = qobject_cast<UpDown *>(find(control)))
-        upDown->setPosition(position);
+    find<UpDown>(control)->setPosition(position);
 }
 
 bool WidgetControls::visible(std::string_view control) const
 {
     // The control's own flag, as the form describes it: a panel inside a
     // hidden window still counts as shown.
-    const QWidget *w = find(control);
-    return w && !w->isHidden();
+    return !find(control)->isHidden();
 }
 
 void WidgetControls::setVisible(std::string_view control, bool on)
 {
-    if (QWidget *w = find(control))
-        w->setVisible(on);
+    find(control)->setVisible(on);
 }
 
 } // namespace quendrix

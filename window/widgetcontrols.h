@@ -1,5 +1,7 @@
 // The register logic's view of the real widgets: caption, Checked, Position
-// and Visible of controls found by object name.
+// and Visible of controls found by object name. A name the window does not
+// have is a programming error and ends the program with that name, in every
+// build.
 #pragma once
 
 #include <QHash>
@@ -11,11 +13,8 @@ namespace quendrix {
 
 class WidgetControls final : public Controls {
 public:
-    // The text a button, label or panel shows, whatever its kind.
-    [[nodiscard]] static QString captionOf(const QWidget *widget);
-    static void setCaptionOf(QWidget *widget, const QString &text);
-
     void add(QWidget *widget) { m_widgets.insert(widget->objectName(), widget); }
+    // The control of that name, or nullptr.
     [[nodiscard]] QWidget *widget(QStringView name) const { return m_widgets.value(name.toString()); }
 
     [[nodiscard]] std::string caption(std::string_view control) const override;
@@ -28,7 +27,9 @@ public:
     void setVisible(std::string_view control, bool on) override;
 
 private:
-    [[nodiscard]] QWidget *find(std::string_view name) const;
+    template <typename T = QWidget>
+    [[nodiscard]] T *find(std::string_view name) const;
+
     QHash<QString, QWidget *> m_widgets;
 };
 

@@ -1,0 +1,269 @@
+// What the user sees, read off a rendered image of the window: the header
+// numbers over their columns, the digit in every cell, the panels' colours
+// and the keyboard focus mark. Properties can be right while the picture is
+// wrong; these checks look at the picture.
+#include <QCheckBox>
+#include <QPainter>
+
+#include "formfixture.h"
+#include "formlayout.h"
+#include "testmain.h"
+
+namespace {
+
+// Dark enough to be text or the focus mark on any of the window's
+// backgrounds, bevels and button faces.
+bool isInk(QRgb pixel)
+{
+    return qGray(pixel) < 100;
+}
+
+// The part of `region` that holds ink, as a black-on-white picture cut to its
+// bounding box; null if the region holds none.
+QImage inkOf(const QImage &image, const QRect &region)
+{
+    QRect box;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (isInk(image.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    if (box.isEmpty())
+        return {};
+    QImage ink(box.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            ink.setPixel(x, y, isInk(image.pixel(box.x() + x, box.y() + y)) ? 0 : 255);
+    ink.setOffset(box.topLeft()); // where it was found
+    return ink;
+}
+
+// `text` as the window would draw it in `font`, cut to its ink.
+QImage referenceInk(const QString &text, const QFont &font, qreal dpr)
+{
+    const QFontMetrics metrics(font);
+    QImage canvas((QSizeF(metrics.horizontalAdvance(text) + 8, metrics.height() + 8) * dpr).toSize(),
+                  QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(dpr);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(4, 4 + metrics.ascent()), text);
+    painter.end();
+    return inkOf(canvas, canvas.rect());
+}
+
+// How unlike two ink pictures are: the share of pixels that differ when
+// laid over each other, top-left on top-left; 1 if their sizes differ.
+double unlikeness(const QImage &a, const QImage &b)
+{
+    if (std::abs(a.width() - b.width()) > 2 || std::abs(a.height() - b.height()) > 2)
+        return 1.0;
+    const int w = std::max(a.width(), b.width()), h = std::max(a.height(), b.height());
+    auto at = [](const QImage &i, int x, int y) { return x < i.width() && y < i.height() && qGray(i.pixel(x, y)) == 0; };
+    int differ = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            differ += at(a, x, y) != at(b, x, y);
+    return double(differ) / (w * h);
+}
+
+// Which of `candidates` the ink reads as: the one it is least unlike.
+QString readAs(const QImage &ink, const QStringList &candidates, const QFont &font, qreal dpr)
+{
+    QString best;
+    double bestScore = 2;
+    for (const QString &c : candidates) {
+        const double score = unlikeness(ink, referenceInk(c, font, dpr));
+        if (score < bestScore) {
+            bestScore = score;
+            best = c;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+class TestDrawn : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { fixture = std::make_unique<FormFixture>(); }
+    void cleanup() { fixture.reset(); }
+
+    void headerNumbersOverTheirColumns_data();
+    void headerNumbersOverTheirColumns();
+    void exponentFollowsStellenwert();
+    void cellsShowTheirDigits();
+    void panelColours_data();
+    void panelColours();
+    void focusMarkIsVisible_data();
+    void focusMarkIsVisible();
+
+private:
+    // The window as drawn now, without any keyboard focus mark.
+    QImage picture(bool keepFocus = false) const
+    {
+        if (!keepFocus && QApplication::focusWidget())
+            QApplication::focusWidget()->clearFocus();
+        return fixture->form->grab().toImage();
+    }
+    // A control's rectangle in the picture's pixels.
+    QRect onPicture(const QWidget *w, const QImage &image) const
+    {
+        const qreal dpr = image.devicePixelRatio();
+        const QRect r(w->mapTo(fixture->form.get(), QPoint()), w->size());
+        return QRect((QPointF(r.topLeft()) * dpr).toPoint(), (QSizeF(r.size()) * dpr).toSize());
+    }
+
+    std::unique_ptr<FormFixture> fixture;
+};
+
+void TestDrawn::headerNumbersOverTheirColumns_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QStringList>("words"); // position 7 first
+    QTest::newRow("place values") << "Panel2" << QStringList{"128", "64", "32", "16", "8", "4", "2", "1"};
+    QTest::newRow("positions") << "Panel7" << QStringList{"7", "6", "5", "4", "3", "2", "1", "0"};
+}
+
+// Each number stands centred over its cell column of the rows below, and
+// is that column's number.
+void TestDrawn::headerNumbersOverTheirColumns()
+{
+    QFETCH(QString, header);
+    QFETCH(QStringList, words);
+    const QImage image = picture();
+    const qreal dpr = image.devicePixelRatio();
+    QWidget *panel = fixture->get(header);
+    const QRect area = onPicture(panel, image).adjusted(3, 3, -3, -3);
+    for (int p = 7; p >= 0; --p) {
+        const QRect cell = onPicture(fixture->get(QStringLiteral("A%1").arg(p)), image);
+        const QRect column(cell.left() - 3, area.top(), cell.width() + 6, area.height());
+        const QImage ink = inkOf(image, column);
+        const QString expected = words[7 - p];
+        QVERIFY2(!ink.isNull(), qPrintable(QString("nothing drawn over position %1").arg(p)));
+        const double inkCentre = ink.offset().x() + ink.width() / 2.0;
+        QVERIFY2(std::abs(inkCentre - (cell.left() + cell.width() / 2.0)) <= 1.5 * dpr,
+                 qPrintable(QString("\"%1\" centred at %2, its column at %3")
+                                .arg(expected).arg(inkCentre).arg(cell.left() + cell.width() / 2.0)));
+        QCOMPARE(readAs(ink, words, panel->font(), dpr), expected);
+    }
+}
+
+// "Stellenwert 2" ends where its exponent "p" begins, so the two read as 2^p.
+void TestDrawn::exponentFollowsStellenwert()
+{
+    QWidget *exponent = fixture->get(quendrix::kExponentLabel);
+    exponent->hide();
+    const QImage image = picture();
+    exponent->show();
+    const QRect panel = onPicture(fixture->get("Panel2"), image).adjusted(3, 3, -3, -3);
+    const QRect lastCell = onPicture(fixture->get("A0"), image);
+    const QImage tail = inkOf(image, QRect(QPoint(lastCell.right() + 4, panel.top()), panel.bottomRight()));
+    QVERIFY(!tail.isNull());
+    const int tailRight = tail.offset().x() + tail.width();
+    const int exponentLeft = onPicture(exponent, image).left();
+    QVERIFY2(tailRight <= exponentLeft && tailRight >= exponentLeft - 3 * image.devicePixelRatio(),
+             qPrintable(QString("the words end at %1, the exponent begins at %2").arg(tailRight).arg(exponentLeft)));
+}
+
+void TestDrawn::cellsShowTheirDigits()
+{
+    // A = 1010 0101, B = 0000 0110, C = A xor B = 1010 0011.
+    fixture->clickAll({"A0", "A2", "A5", "A7", "B1", "B2", "Ops3"});
+    const QImage image = picture();
+    const qreal dpr = image.devicePixelRatio();
+    const QString expected[] = {"10100101", "00000110", "10100011"};
+    for (int r = 0; r < 3; ++r) {
+        const QChar reg = QChar::fromLatin1("ABC"[r]);
+        for (int p = 7; p >= 0; --p) {
+            QWidget *cell = fixture->get(QStringLiteral("%1%2").arg(reg).arg(p));
+            const QString digit = expected[r].mid(7 - p, 1);
+            QCOMPARE(fixture->caption(cell->objectName()), digit);
+            const QImage ink = inkOf(image, onPicture(cell, image).adjusted(6, 6, -6, -6));
+            QVERIFY2(!ink.isNull(), qPrintable(cell->objectName() + " shows nothing"));
+            QCOMPARE(readAs(ink, {"0", "1"}, cell->font(), dpr), digit);
+        }
+    }
+}
+
+void TestDrawn::panelColours_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QPoint>("spot"); // a place inside the panel that no child covers
+    QTest::addColumn<QColor>("colour");
+    const QColor yellow(255, 255, 0), aqua(0, 255, 255), lime(0, 255, 0), silver(192, 192, 192);
+    QTest::newRow("row A") << "Panel1" << QPoint(10, 28) << yellow;
+    QTest::newRow("row B") << "Panel3" << QPoint(10, 28) << aqua;
+    QTest::newRow("row C") << "Panel4" << QPoint(10, 28) << lime;
+    QTest::newRow("logical operations") << "Panel5" << QPoint(230, 112) << QColor(206, 255, 206);
+    QTest::newRow("shift operations") << "Panel6" << QPoint(228, 12) << QColor(193, 255, 255);
+    QTest::newRow("switch A") << "Panel8" << QPoint(125, 16) << yellow;
+    QTest::newRow("switch C") << "Panel9" << QPoint(225, 16) << lime;
+    QTest::newRow("switch B") << "Panel10" << QPoint(225, 16) << aqua;
+    QTest::newRow("place-value header") << "Panel2" << QPoint(10, 20) << silver;
+    QTest::newRow("position header") << "Panel7" << QPoint(10, 20) << silver;
+    QTest::newRow("cell of C") << "C3" << QPoint(4, 4) << QColor(239, 239, 239); // Fusion's button face
+}
+
+void TestDrawn::panelColours()
+{
+    QFETCH(QString, panel);
+    QFETCH(QPoint, spot);
+    QFETCH(QColor, colour);
+    const QImage image = picture();
+    QWidget *w = fixture->get(panel);
+    const QPoint at = (QPointF(w->mapTo(fixture->form.get(), spot)) * image.devicePixelRatio()).toPoint();
+    QCOMPARE(image.pixelColor(at), colour);
+}
+
+void TestDrawn::focusMarkIsVisible_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("cell on yellow") << "A0";
+    QTest::newRow("cell on aqua") << "B5";
+    QTest::newRow("box on yellow") << "ACheck";
+    QTest::newRow("box on lime") << "CCheck";
+    QTest::newRow("box on aqua") << "BCheck";
+    QTest::newRow("radio on pale green") << "Ops0";
+    QTest::newRow("up-down on pale cyan") << "Shift";
+}
+
+// With the focus, a dark frame stands around or just inside the control:
+// on each side a line, most of the side long, that was not dark before.
+void TestDrawn::focusMarkIsVisible()
+{
+    QFETCH(QString, control);
+    QVERIFY(QTest::qWaitForWindowActive(fixture->form.get()));
+    QWidget *w = fixture->get(control);
+    const QImage before = picture();
+    w->setFocus(Qt::TabFocusReason);
+    QVERIFY(w->hasFocus());
+    const QImage after = picture(true);
+    const QRect r = onPicture(w, after);
+    const int band = 6 * after.devicePixelRatio();
+
+    auto darkLine = [&](bool horizontal, int at) {
+        const int length = horizontal ? r.width() : r.height();
+        int newlyDark = 0;
+        for (int i = 0; i < length; ++i) {
+            const QPoint pt = horizontal ? QPoint(r.left() + i, at) : QPoint(at, r.top() + i);
+            newlyDark += isInk(after.pixel(pt)) && !isInk(before.pixel(pt));
+        }
+        return newlyDark >= 0.7 * length;
+    };
+    auto sideMarked = [&](bool horizontal, int from, int step) {
+        for (int d = 0; d < band; ++d)
+            if (darkLine(horizontal, from + step * d))
+                return true;
+        return false;
+    };
+    QVERIFY2(sideMarked(true, r.top(), 1), "no mark along the top");
+    QVERIFY2(sideMarked(true, r.bottom(), -1), "no mark along the bottom");
+    QVERIFY2(sideMarked(false, r.left(), 1), "no mark along the left");
+    QVERIFY2(sideMarked(false, r.right(), -1), "no mark along the right");
+}
+
+QUENDRIX_TEST_MAIN(TestDrawn)
+#include "test_drawn.moc"

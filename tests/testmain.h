@@ -1,0 +1,19 @@
+// The main() of every window test: Qt Test's own for widgets, plus the
+// application set-up the program itself does.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+
+#include "app.h"
+
+#define QUENDRIX_TEST_MAIN(TestObject)                                                              \
+    int main(int argc, char *argv[])                                                                \
+    {                                                                                               \
+        QApplication app(argc, argv);                                                               \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                    \
+        quendrix::initApplication();                                                                \
+        TestObject tc;                                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                  \
+        return QTest::qExec(&tc, argc, argv);                                                       \
+    }

@@ -1,0 +1,31 @@
+#include "captiontext.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include "bevelpanel.h"
+
+namespace quendrix {
+
+QString captionOf(const QWidget *control)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto *panel = qobject_cast<const BevelPanel *>(control))
+        return panel->caption();
+    return {};
+}
+
+void setCaptionOf(QWidget *control, const QString &text)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        button->setText(text);
+    else if (auto *label = qobject_cast<QLabel *>(control))
+        label->setText(text);
+    else if (auto *panel = qobject_cast<BevelPanel *>(control))
+        panel->setCaption(text);
+}
+
+} // namespace quendrix

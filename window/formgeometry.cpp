@@ -1,0 +1,51 @@
+#include "formgeometry.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+#include "fonts.h"
+#include "formlayout.h"
+#include "headerpanel.h"
+
+namespace quendrix {
+
+namespace {
+
+int zoomed(int design, double zoom)
+{
+    return static_cast<int>(std::lround(design * zoom));
+}
+
+// Both headers put their numbers over the cell columns below them and start
+// their closing words at the same x: where "Stellenwert 2" must start to end
+// just before its exponent label.
+HeaderPanel::Columns headerColumns(double zoom)
+{
+    HeaderPanel::Columns columns;
+    for (int p = 0; p < 8; ++p)
+        columns.centres[p] = columnCentre(p) * zoom;
+    const ControlEntry &places = layoutEntry(u"Panel2");
+    const QString tail = HeaderPanel::split(places.caption).tail;
+    const double tailWidth = QFontMetricsF(faceFont(*places.face, zoom)).horizontalAdvance(tail);
+    columns.tailLeft = zoomed(layoutEntry(QString::fromLatin1(kExponentLabel)).geometry.x(), zoom) - tailWidth;
+    return columns;
+}
+
+} // namespace
+
+QRect zoomed(const QRect &design, double zoom)
+{
+    const int left = zoomed(design.x(), zoom), top = zoomed(design.y(), zoom);
+    return QRect(left, top, zoomed(design.x() + design.width(), zoom) - left,
+                 zoomed(design.y() + design.height(), zoom) - top);
+}
+
+void applyGeometry(const ControlEntry &entry, QWidget *control, double zoom)
+{
+    control->setGeometry(zoomed(entry.geometry, zoom));
+    control->setFont(entry.face ? faceFont(*entry.face, zoom) : formFont(zoom));
+    if (auto *header = qobject_cast<HeaderPanel *>(control))
+        header->setColumns(headerColumns(zoom));
+}
+
+} // namespace quendrix
