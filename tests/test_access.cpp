@@ -2,6 +2,7 @@
 // through Qt's accessibility interface, and every action without a mouse.
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QTextEdit>
 
 #include "formfixture.h"
 #include "testmain.h"
@@ -37,6 +38,7 @@ private slots:
     void keyboardOnly();
     void radioArrows();
     void hiddenRowsLeaveTheChain();
+    void tabLeavesTheNote();
 
 private:
     std::unique_ptr<FormFixture> fixture;
@@ -171,6 +173,28 @@ void TestAccess::hiddenRowsLeaveTheChain()
     QCOMPARE(QApplication::focusWidget()->objectName(), "resButton");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget()->objectName(), "Feedback");
+}
+
+// In the note Tab moves on through the window as anywhere else; Return is
+// still a new line.
+void TestAccess::tabLeavesTheNote()
+{
+    QVERIFY(QTest::qWaitForWindowActive(fixture->form.get()));
+    fixture->click("Feedback");
+    auto *note = fixture->get<QTextEdit>("Info");
+    note->setFocus();
+    const QString before = note->toPlainText();
+    QTest::keyClick(note, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "ok");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Info");
+    QTest::keyClick(note, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Feedback");
+    QCOMPARE(note->toPlainText(), before);
+    note->setFocus();
+    note->moveCursor(QTextCursor::End);
+    QTest::keyClick(note, Qt::Key_Return);
+    QCOMPARE(note->toPlainText(), before + "\n");
 }
 
 QUENDRIX_TEST_MAIN(TestAccess)

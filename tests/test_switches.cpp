@@ -1,5 +1,4 @@
 // The window's own switches: hiding rows, the info note, and closing.
-#include <QClipboard>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
@@ -26,7 +25,6 @@ private slots:
     void note_data();
     void note();
     void noteStaysOverHiddenRow();
-    void largePasteIntoNote();
     void endeEndsTheLoop_data();
     void endeEndsTheLoop();
 
@@ -117,25 +115,6 @@ void TestSwitches::noteStaysOverHiddenRow()
     QVERIFY(!fixture->shown("Panel3"));
     QVERIFY(fixture->get("Info")->isVisible());
     QVERIFY(fixture->get("ok")->isVisible());
-}
-
-// A megabyte pasted into the note is taken whole and the window goes on
-// working; how long it takes is measured in bench/, not here.
-void TestSwitches::largePasteIntoNote()
-{
-    QString text;
-    while (text.size() < 1 << 20)
-        text += "0110 1001 xor 1111 0000 = 1001 1001; not 0 = 255; 1 shl 7 = 128\n";
-    text.truncate(1 << 20);
-    fixture->click("Feedback");
-    auto *note = fixture->get<QTextEdit>("Info");
-    note->setFocus();
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
-    QVERIFY(note->toPlainText().contains(text));
-    fixture->clickAll({"A0", "Ops0", "ok"});
-    QCOMPARE(fixture->caption("CLabel"), "254");
-    QVERIFY(!fixture->shown("Info"));
 }
 
 void TestSwitches::endeEndsTheLoop_data()

@@ -198,8 +198,7 @@ void TestWindow::infoNote()
     QCOMPARE(note->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(note->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(note->lineWrapMode(), QTextEdit::WidgetWidth);
-    for (auto block = note->document()->begin(); block.isValid(); block = block.next())
-        QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(note->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QVERIFY(note->font().bold());
 }
 

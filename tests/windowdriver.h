@@ -4,6 +4,7 @@
 // and shrinks a failing run to the shortest sequence that still fails.
 #pragma once
 
+#include <QClipboard>
 #include <QRandomGenerator>
 #include <QWindow>
 
@@ -33,8 +34,11 @@ public:
             QStringList all;
             for (const QString &c : clicks)
                 all << "click " + c << "key Space on " + c;
-            return all << "click Shift:up" << "click Shift:down" << "key Up on Shift"
-                       << "key Down on Shift";
+            all << "click Shift:up" << "click Shift:down" << "key Up on Shift" << "key Down on Shift";
+            // The clipboard and the selection through the note: copy from it,
+            // paste into it, and the clipboard's owner going away.
+            return all << "key Ctrl+A on Info" << "key Ctrl+C on Info" << "key Ctrl+V on Info"
+                       << "key Shift+Insert on Info" << "middleclick Info" << "clear clipboard";
         }();
         return actions;
     }
@@ -43,12 +47,15 @@ public:
     // under the pointer; a key needs the control to be shown.
     [[nodiscard]] bool reachable(const QString &action) const
     {
+        if (action == "clear clipboard")
+            return true;
         QWidget *w = target(action);
         if (!w || !w->isVisible())
             return false;
         if (action.startsWith("key"))
             return true;
-        return form().childAt(clickPoint(action)) == w;
+        QWidget *hit = form().childAt(clickPoint(action));
+        return hit == w || w->isAncestorOf(hit);
     }
 
     // Arrows come often and Reset seldom, so that sessions run long enough
@@ -76,14 +83,25 @@ public:
 
     void perform(const QString &action) const
     {
+        if (action == "clear clipboard") {
+            QApplication::clipboard()->clear(QClipboard::Clipboard);
+            QApplication::clipboard()->clear(QClipboard::Selection);
+            return;
+        }
         QWidget *w = target(action);
-        if (action.startsWith("click")) {
-            QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, clickPoint(action));
+        if (action.startsWith("click") || action.startsWith("middleclick")) {
+            const Qt::MouseButton button = action.startsWith("click") ? Qt::LeftButton : Qt::MiddleButton;
+            QTest::mouseClick(form().windowHandle(), button, {}, clickPoint(action));
             return;
         }
         w->setFocus(Qt::OtherFocusReason);
         const QString key = action.split(' ')[1];
-        QTest::keyClick(w, key == "Space" ? Qt::Key_Space : key == "Up" ? Qt::Key_Up : Qt::Key_Down);
+        static const QHash<QString, QKeyCombination> keys = {
+            {"Space", Qt::Key_Space}, {"Up", Qt::Key_Up}, {"Down", Qt::Key_Down},
+            {"Ctrl+A", Qt::ControlModifier | Qt::Key_A}, {"Ctrl+C", Qt::ControlModifier | Qt::Key_C},
+            {"Ctrl+V", Qt::ControlModifier | Qt::Key_V}, {"Shift+Insert", Qt::ShiftModifier | Qt::Key_Insert}};
+        const QKeyCombination combination = keys.value(key);
+        QTest::keyClick(w, combination.key(), combination.keyboardModifiers());
     }
 
     // Everything the window shows that the model predicts, as

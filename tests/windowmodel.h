@@ -23,6 +23,9 @@ struct WindowModel {
     {
         const QStringList words = action.split(' ');
         const QString control = words.last();
+        // The clipboard and the note's text change none of what is modelled.
+        if (control == "Info" || control == "clipboard")
+            return;
         if (words[0] == "key" && control == "Shift") {
             step(words[1] == "Up" ? 1 : -1);
             return;

@@ -1,5 +1,12 @@
 // The info note: a multi-line text box whose lines are all centred, with no
-// scroll bars, wrapping at words, open for typing.
+// scroll bars, wrapping at words, open for typing, and Tab moving on to the
+// next control as in any ordinary text box of a dialog.
+//
+// It takes only plain text, and at most kMaxCharacters of it: Qt lays out a
+// paragraph anew on every key, and a paragraph of many thousands of
+// characters (worst: one word with no place to break) would freeze the
+// window for seconds per key. What does not fit is left out, and a tip at the
+// cursor says so.
 #pragma once
 
 #include <QTextEdit>
@@ -9,7 +16,23 @@ namespace quendrix {
 class InfoNote : public QTextEdit {
     Q_OBJECT
 public:
-    InfoNote(const QString &text, QWidget *parent = nullptr);
+    static constexpr int kMaxCharacters = 10000;
+
+    explicit InfoNote(const QString &text, QWidget *parent = nullptr);
+
+    // Characters in the note now, paragraph breaks counted as one each.
+    [[nodiscard]] int length() const;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    // How many characters may still come in, in place of the selection.
+    [[nodiscard]] int room() const;
+    void tellFull();
 };
 
 } // namespace quendrix

@@ -22,25 +22,71 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "app.h"
 #include "tform1.h"
 
 namespace {
 
-// Messages Qt gives while the application object is being built. Without a
-// display they are a burst of plugin diagnostics ending in a fatal error and a
-// core dump; the user gets one plain line instead.
-QStringList startupMessages;
+// Started with standard input, output or error closed, the first files the
+// program opens would take those numbers: the X connection would become
+// standard error, and a warning written there would break the connection.
+void reopenClosedStandardDescriptors()
+{
+#ifdef Q_OS_UNIX
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int null = open("/dev/null", O_RDWR);
+        if (null >= 0 && null != fd) {
+            dup2(null, fd);
+            close(null);
+        }
+    }
+#endif
+}
 
-void collectStartupMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+// The platform the user asked for: -platform, else QT_QPA_PLATFORM; empty
+// for Qt's default.
+QByteArray requestedPlatform(int argc, char *argv[])
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return argv[i + 1];
+    return qgetenv("QT_QPA_PLATFORM");
+}
+
+QByteArray platform;
+QtMessageHandler qtHandler = nullptr;
+
+// Qt's messages pass through as in any Qt program. When Qt cannot start at
+// all it ends with a fatal message and a core dump; instead, after its
+// message, one line says what to do, and the program ends with status 1.
+void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
-        startupMessages << message;
+        qtHandler(type, context, message);
         return;
     }
-    std::fprintf(stderr, "quendrix: cannot open a display; start it in a desktop session, "
-                         "or headless with: xvfb-run quendrix\n");
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    const QByteArray name = platform.split(':').value(0);
+    const bool wantsDisplay = name.isEmpty() || name == "xcb" || name.startsWith("wayland");
+    if (wantsDisplay && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        std::fprintf(stderr, "quendrix: Kein Bildschirm, auf dem sich das Fenster öffnen ließe; in einer "
+                             "Desktop-Sitzung starten oder ohne Bildschirm so: xvfb-run quendrix\n");
+    else
+        std::fprintf(stderr, "quendrix: Qt konnte die Plattform \"%s\" nicht starten (siehe oben); ohne "
+                             "-platform und QT_QPA_PLATFORM starten oder das Paket des Plattform-Plugins "
+                             "installieren (qt6-qpa-plugins, für Wayland qt6-wayland)\n",
+                     name.isEmpty() ? "xcb" : name.constData());
+    std::fflush(stderr);
     std::_Exit(1);
 }
 
@@ -48,13 +94,12 @@ void collectStartupMessage(QtMsgType type, const QMessageLogContext &, const QSt
 
 int main(int argc, char *argv[])
 {
-    const QtMessageHandler previous = qInstallMessageHandler(collectStartupMessage);
+    reopenClosedStandardDescriptors();
+    platform = requestedPlatform(argc, argv);
+    qtHandler = qInstallMessageHandler(onMessage);
     QApplication app(argc, argv);
-    qInstallMessageHandler(previous);
-    for (const QString &message : std::as_const(startupMessages))
-        qWarning("%s", qPrintable(message));
-
     quendrix::initApplication();
+
     quendrix::TForm1 form;
     form.show();
     return app.exec();

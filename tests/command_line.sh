@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The program as started from a terminal: each case runs it with some
+# arguments and environment and checks its exit status and what it printed.
+#   command_line.sh PROGRAM
+set -uo pipefail
+program=$1
+failed=0
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+
+# expect NAME STATUS PATTERN... -- COMMAND...: every PATTERN (grep -E) must
+# match a line of the output, the last PATTERN the last line.
+expect() {
+  local name=$1 status=$2 patterns=() rc
+  shift 2
+  while [ "$1" != "--" ]; do patterns+=("$1"); shift; done
+  shift
+  "$@" >"$out" 2>&1
+  rc=$?
+  local ok=1
+  [ "$rc" -eq "$status" ] || ok=0
+  for p in "${patterns[@]}"; do grep -qE -- "$p" "$out" || ok=0; done
+  tail -n 1 "$out" | grep -qE -- "${patterns[-1]}" || ok=0
+  if [ $ok -eq 1 ]; then
+    echo "PASS $name"
+  else
+    echo "FAIL $name (status $rc, expected $status); output:"
+    sed 's/^/    /' "$out"
+    failed=1
+  fi
+}
+
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+
+expect "no display: Qt's words, then what to do" 1 'could not connect to display' 'xvfb-run' -- \
+  "${nodisplay[@]}" "$program"
+expect "unknown platform: Qt's words, then what to do" 1 'Could not find the Qt platform plugin "nonsense"' \
+  'Plattform "nonsense"' -- "${nodisplay[@]}" "$program" -platform nonsense
+
+# Standard error closed and no runtime folder: the window still comes up.
+if command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null; then
+  expect "standard error closed" 0 'window shown' -- env -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM \
+    xvfb-run -a sh -c '"$0" 2>&- & pid=$!
+      for _ in $(seq 100); do
+        xwininfo -root -tree | grep -q "\"Quendrix\"" && { echo window shown; kill $pid; exit 0; }
+        sleep 0.1
+      done
+      kill $pid; exit 1' "$program"
+fi
+
+exit $failed
