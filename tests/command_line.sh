@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The program as started from a terminal: each case runs it with some
 # arguments and environment and checks its exit status and what it printed.
-#   command_line.sh PROGRAM
+#   command_line.sh PROGRAM VERSION
 set -uo pipefail
 program=$1
+version=$2
 failed=0
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
@@ -31,6 +32,18 @@ expect() {
 }
 
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+
+# Help and version need no display.
+expect "--help" 0 '^Aufruf: quendrix' '^-platform NAME' -- "${nodisplay[@]}" "$program" --help
+expect "-h" 0 '^Aufruf: quendrix' 'GEOMETRIE' -- "${nodisplay[@]}" "$program" -h
+expect "--version" 0 "^quendrix $version\$" -- "${nodisplay[@]}" "$program" --version
+expect "--version after a Qt option" 0 "^quendrix $version\$" -- "${nodisplay[@]}" "$program" -style fusion --version
+# Anything else: one line, status 2.
+expect "unknown option" 2 '^quendrix: unbekannte Option "--frob"; quendrix --help' -- "$program" --frob
+expect "a file name" 2 '^quendrix: unerwartetes Argument "zahlen.txt"' -- "$program" zahlen.txt
+# Qt's own options reach Qt, in each of its spellings.
+expect "Qt options pass through" 1 'Could not find the Qt platform plugin "nonsense"' 'Plattform "nonsense"' -- \
+  "${nodisplay[@]}" "$program" -reverse --style=fusion -qwindowtitle Zahlen -platform nonsense
 
 expect "no display: Qt's words, then what to do" 1 'could not connect to display' 'xvfb-run' -- \
   "${nodisplay[@]}" "$program"

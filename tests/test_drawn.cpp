@@ -99,6 +99,7 @@ private slots:
     void panelColours();
     void focusMarkIsVisible_data();
     void focusMarkIsVisible();
+    void rightToLeftDrawsTheSame();
 
 private:
     // The window as drawn now, without any keyboard focus mark.
@@ -263,6 +264,25 @@ void TestDrawn::focusMarkIsVisible()
     QVERIFY2(sideMarked(true, r.bottom(), -1), "no mark along the bottom");
     QVERIFY2(sideMarked(false, r.left(), 1), "no mark along the left");
     QVERIFY2(sideMarked(false, r.right(), -1), "no mark along the right");
+}
+
+// A row of bits reads left to right whatever the application's direction
+// (-reverse, or a right-to-left language): the window looks the same.
+void TestDrawn::rightToLeftDrawsTheSame()
+{
+    const QImage leftToRight = picture();
+    fixture.reset();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    fixture = std::make_unique<FormFixture>();
+    const QImage rightToLeft = picture();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QRect differs;
+    for (int y = 0; y < leftToRight.height(); ++y)
+        for (int x = 0; x < leftToRight.width(); ++x)
+            if (leftToRight.pixel(x, y) != rightToLeft.pixel(x, y))
+                differs |= QRect(x, y, 1, 1);
+    QVERIFY2(differs.isEmpty(), qPrintable(QString("the pictures differ in %1x%2 at %3, %4")
+                                               .arg(differs.width()).arg(differs.height()).arg(differs.x()).arg(differs.y())));
 }
 
 QUENDRIX_TEST_MAIN(TestDrawn)

@@ -1,10 +1,13 @@
 #include "app.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include "accessibility.h"
+#include "buildconfig.h"
 #include "focusstyle.h"
 
 namespace quendrix {
@@ -23,10 +26,26 @@ void installQtTranslation()
         delete translator;
 }
 
+// The icon the desktop shows for the window: the installed icon's drawing,
+// rendered at the usual sizes when the program was built.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        if (const QString file = QStringLiteral(":/icons/quendrix-%1.png").arg(size); QFile::exists(file))
+            icon.addFile(file, QSize(size, size));
+    return icon;
+}
+
 } // namespace
 
 void initApplication()
 {
+    // The class half of X11's WM_CLASS; the instance half stays "quendrix".
+    QCoreApplication::setApplicationName(kWindowClass);
+    QCoreApplication::setApplicationVersion(QUENDRIX_VERSION);
+    QGuiApplication::setDesktopFileName(kAppId);
+    QApplication::setWindowIcon(programIcon());
     installQtTranslation();
     FocusStyle::install();
     installAccessibleFactory();

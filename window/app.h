@@ -4,6 +4,12 @@
 
 namespace quendrix {
 
+// The program's names for the desktop: the application id names the desktop
+// entry, the icon and the AppStream data; the window class is what X11
+// docks match against the entry's StartupWMClass.
+inline constexpr char kAppId[] = "org.example.Quendrix";
+inline constexpr char kWindowClass[] = "Quendrix";
+
 // Call right after constructing the QApplication.
 void initApplication();
 

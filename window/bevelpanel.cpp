@@ -36,6 +36,8 @@ void BevelPanel::setCaption(const QString &caption)
 void BevelPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Text is aligned in the widget's direction, not the application's.
+    painter.setLayoutDirection(layoutDirection());
     const QRect outer = rect();
     painter.fillRect(outer, palette().color(QPalette::Window));
     const QColor light = palette().color(QPalette::Light);

@@ -4,8 +4,10 @@
 //   core/    the register values and everything they do (cells -> A and B,
 //            the four logical operations into C, the shifts into B, reset).
 //            No GUI: it reaches the window only through core/controls.h.
-//   window/  top-down: main.cpp; app.cpp, the application-wide set-up;
-//            tform1.cpp, the form: builds the controls from the table in
+//   window/  top-down: main.cpp, with commandline.cpp for the options;
+//            app.cpp, the application-wide set-up; tform1.cpp, the form,
+//            placed on the desktop by placement.cpp (x11frame.cpp asks X11
+//            for the frame): builds the controls from the table in
 //            formlayout.cpp (controlfactory.cpp makes each one,
 //            formgeometry.cpp places and sizes it), binds their events to the
 //            logic and holds the window's own switches; widgetcontrols.cpp,
@@ -31,6 +33,7 @@
 #endif
 
 #include "app.h"
+#include "commandline.h"
 #include "tform1.h"
 
 namespace {
@@ -95,6 +98,8 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
 int main(int argc, char *argv[])
 {
     reopenClosedStandardDescriptors();
+    if (const auto status = quendrix::handleCommandLine(argc, argv))
+        return *status;
     platform = requestedPlatform(argc, argv);
     qtHandler = qInstallMessageHandler(onMessage);
     QApplication app(argc, argv);

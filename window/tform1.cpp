@@ -10,6 +10,7 @@
 #include "controlfactory.h"
 #include "fonts.h"
 #include "formgeometry.h"
+#include "placement.h"
 #include "updown.h"
 
 namespace quendrix {
@@ -18,6 +19,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setObjectName("Form1");
     setWindowTitle("Quendrix");
+    // A row of bits reads left to right in every language and with -reverse.
+    setLayoutDirection(Qt::LeftToRight);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colourValue(Colour::Gray));
     setPalette(pal);
@@ -173,25 +176,32 @@ void TForm1::EndeClick()
     close();
 }
 
-void TForm1::showEvent(QShowEvent *event)
+// The first time the window is shown it is sized and placed before it is
+// mapped, from the frame the platform is expected to draw. Qt's own frame on
+// Wayland is known only once the window is shown, but still before its first
+// picture; it is corrected then, so no one sees it change.
+void TForm1::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        placeOnDesktop();
+    if (!visible || m_placed) {
+        QWidget::setVisible(visible);
+        return;
     }
+    m_placed = true;
+    create(); // a native window, to ask about its frame
+    const QMarginsF expected = expectedFrame(windowHandle());
+    placeOnDesktop(expected);
+    QWidget::setVisible(true);
+    if (const QMarginsF frame(windowHandle()->frameMargins()); !frame.isNull() && frame.toMargins() != expected.toMargins())
+        placeOnDesktop(frame);
 }
 
-// The design size includes the frame; where the platform draws one, the
-// client area gives up that much. Then centre the whole window on the desktop.
-void TForm1::placeOnDesktop()
+// The design size includes the frame: the client area gives up what the
+// frame takes, and the whole is centred on the work area. The client area is
+// placed, not the frame: where the frame goes is then the window manager's to
+// work out, whichever gravity it honours.
+void TForm1::placeOnDesktop(const QMarginsF &frame)
 {
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    resize(kWindowOuterSize.width() - frame.left() - frame.right(),
-           kWindowOuterSize.height() - frame.top() - frame.bottom());
-    QRect outer({0, 0}, kWindowOuterSize);
-    outer.moveCenter(screen()->availableGeometry().center());
-    move(outer.topLeft());
+    setGeometry(clientArea(placedOuter(kWindowOuterSize, screen()->availableGeometry()), frame));
 }
 
 } // namespace quendrix

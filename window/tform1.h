@@ -29,8 +29,7 @@ public:
     void okClick();
     void EndeClick();
 
-protected:
-    void showEvent(QShowEvent *event) override;
+    void setVisible(bool visible) override;
 
 private:
     void buildControls();
@@ -38,7 +37,7 @@ private:
     void chainTabOrder();
     void bindRegisterEvents();
     void bindWindowEvents();
-    void placeOnDesktop();
+    void placeOnDesktop(const QMarginsF &frame);
 
     // The control of that name and kind; anything else is fatal.
     template <typename T = QWidget>

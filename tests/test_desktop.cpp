@@ -1,0 +1,179 @@
+// The window on a real desktop, seen from outside the program: on X11 what a
+// window manager reports (frame, place, icon, class), on Wayland what the
+// compositor reports (size, application id). tests/desktop_check.sh starts
+// each desktop (openbox on Xvfb, Weston) at each scale and screen size and
+// runs this there.
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <xcb/xcb.h>
+
+#include "app.h"
+#include "formfixture.h"
+#include "testmain.h"
+
+namespace {
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+struct X11 {
+    xcb_connection_t *c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+
+    xcb_atom_t atom(const char *name) const
+    {
+        Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, xcb_intern_atom(c, false, strlen(name), name), nullptr),
+                                         &std::free);
+        return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    QByteArray property(xcb_window_t w, const char *name, xcb_atom_t type) const
+    {
+        Reply<xcb_get_property_reply_t> r(
+            xcb_get_property_reply(c, xcb_get_property(c, false, w, atom(name), type, 0, 1 << 20), nullptr), &std::free);
+        if (!r)
+            return {};
+        return QByteArray(static_cast<const char *>(xcb_get_property_value(r.get())),
+                          xcb_get_property_value_length(r.get()));
+    }
+    QList<quint32> cardinals(xcb_window_t w, const char *name) const
+    {
+        const QByteArray bytes = property(w, name, XCB_ATOM_CARDINAL);
+        QList<quint32> values(bytes.size() / 4);
+        memcpy(values.data(), bytes.constData(), values.size() * 4);
+        return values;
+    }
+    xcb_window_t root(xcb_window_t w) const
+    {
+        Reply<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &std::free);
+        return r->root;
+    }
+    // The client area in root coordinates, physical pixels.
+    QRect client(xcb_window_t w) const
+    {
+        Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr), &std::free);
+        Reply<xcb_translate_coordinates_reply_t> t(
+            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root(w), 0, 0), nullptr), &std::free);
+        return QRect(t->dst_x, t->dst_y, g->width, g->height);
+    }
+};
+
+// What the desktop entry says its windows are called.
+QString startupWMClass()
+{
+    QSettings entry(QUENDRIX_SOURCE_DIR "/data/org.example.Quendrix.desktop", QSettings::IniFormat);
+    return entry.value("Desktop Entry/StartupWMClass").toString();
+}
+
+// Weston's own view of the toplevel of `appId`: its rectangle, or nothing.
+std::optional<QRect> westonView(const QString &appId)
+{
+    QProcess debug;
+    debug.start("weston-debug", {"scene-graph"});
+    if (!debug.waitForFinished(5000))
+        return std::nullopt;
+    const QString graph = QString::fromUtf8(debug.readAllStandardOutput());
+    const QRegularExpression view("xdg_toplevel.* of " + QRegularExpression::escape(appId) +
+                                  ",[^\\n]*\\n\\s*position: \\((\\d+), (\\d+)\\) -> \\((\\d+), (\\d+)\\)");
+    const auto m = view.match(graph);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return QRect(QPoint(m.captured(1).toInt(), m.captured(2).toInt()),
+                 QPoint(m.captured(3).toInt() - 1, m.captured(4).toInt() - 1));
+}
+
+// A short session: a cell, an operation, the note, then Ende ends the loop.
+void session(FormFixture &fixture)
+{
+    fixture.clickAll({"A0", "A7", "Ops0", "Feedback"});
+    QCOMPARE(fixture.caption("ALabel"), "129");
+    QCOMPARE(fixture.caption("CLabel"), "126");
+    QVERIFY(fixture.get("Info")->isVisible());
+    QTimer::singleShot(0, fixture.form.get(), [&] { fixture.click("Ende"); });
+    QCOMPARE(execWithin(10000), std::optional<int>(0));
+    QVERIFY(!fixture.form->isVisible());
+}
+
+} // namespace
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+private slots:
+    void x11();
+    void wayland();
+};
+
+// On X11: the frame the window manager drew is part of the design size, the
+// whole centred on the work area or, where too large, at its top-left corner;
+// the window has the program's icon and the class the desktop entry names.
+void TestDesktop::x11()
+{
+    if (QGuiApplication::platformName() != "xcb")
+        QSKIP("not on X11");
+    FormFixture fixture;
+    X11 x;
+    const auto win = static_cast<xcb_window_t>(fixture.form->winId());
+    QTRY_COMPARE(x.cardinals(win, "_NET_FRAME_EXTENTS").size(), 4);
+    QTest::qWait(200); // let the window manager settle the place
+    const auto extents = x.cardinals(win, "_NET_FRAME_EXTENTS");
+    const QRect outer = x.client(win).marginsAdded(QMargins(extents[0], extents[2], extents[1], extents[3]));
+    const auto workarea = x.cardinals(x.root(win), "_NET_WORKAREA");
+    QVERIFY(workarea.size() >= 4);
+    const QRect area(workarea[0], workarea[1], workarea[2], workarea[3]);
+    const qreal dpr = fixture.form->devicePixelRatio();
+    qInfo("scale %g, work area %dx%d%+d%+d, frame %u %u %u %u, outer %dx%d%+d%+d", dpr, area.width(), area.height(),
+          area.x(), area.y(), extents[0], extents[1], extents[2], extents[3], outer.width(), outer.height(),
+          outer.x(), outer.y());
+
+    // Exact at scale 1. At scale 2 a frame of odd width in device pixels
+    // leaves half a pixel that cannot be given to the client area.
+    const QSize design = (QSizeF(694, 546) * dpr).toSize();
+    QVERIFY2(std::abs(outer.width() - design.width()) <= dpr - 1 && std::abs(outer.height() - design.height()) <= dpr - 1,
+             qPrintable(QString("outer %1x%2").arg(outer.width()).arg(outer.height())));
+    // Centred where it fits, else at the work area's edge; never above or
+    // left of it. The same half pixel as above may push it one pixel on.
+    QVERIFY(outer.left() >= area.left() && outer.top() >= area.top());
+    if (outer.width() <= area.width())
+        QVERIFY(std::abs((outer.left() - area.left()) - (area.right() - outer.right())) <= 2 * dpr);
+    else
+        QVERIFY(outer.left() - area.left() <= dpr - 1);
+    if (outer.height() <= area.height())
+        QVERIFY(std::abs((outer.top() - area.top()) - (area.bottom() - outer.bottom())) <= 2 * dpr);
+    else
+        QVERIFY(outer.top() - area.top() <= dpr - 1);
+
+    const auto icon = x.cardinals(win, "_NET_WM_ICON");
+    QVERIFY2(icon.size() > 2 + 16 * 16, "no window icon");
+    // Instance and class: the program's file name, and what the entry names.
+    const QByteArray instance = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    QCOMPARE(x.property(win, "WM_CLASS", XCB_ATOM_STRING), instance + '\0' + "Quendrix" + '\0');
+    QCOMPARE(startupWMClass(), "Quendrix");
+    session(fixture);
+}
+
+// On Wayland, Qt draws the frame: the compositor sees a window of the design
+// size with the application id of the desktop entry. Where it goes is the
+// compositor's choice.
+void TestDesktop::wayland()
+{
+    if (!QGuiApplication::platformName().startsWith("wayland"))
+        QSKIP("not on Wayland");
+    FormFixture fixture;
+    const qreal scale = fixture.form->devicePixelRatio();
+    QCOMPARE(QGuiApplication::desktopFileName(), quendrix::kAppId);
+    QVERIFY(QFile::exists(QUENDRIX_SOURCE_DIR "/data/" + QString(quendrix::kAppId) + ".desktop"));
+    std::optional<QRect> view;
+    QTRY_VERIFY((view = westonView(quendrix::kAppId)).has_value());
+    const QMargins frame = fixture.form->windowHandle()->frameMargins();
+    qInfo("scale %g, Weston shows %dx%d%+d%+d; Qt: client %dx%d, frame %d %d %d %d", scale, view->width(),
+          view->height(), view->x(), view->y(), fixture.form->width(), fixture.form->height(), frame.left(),
+          frame.top(), frame.right(), frame.bottom());
+    const QSize design = (QSizeF(694, 546) * scale).toSize();
+    QVERIFY(std::abs(view->width() - design.width()) <= scale - 1);
+    QVERIFY(std::abs(view->height() - design.height()) <= scale - 1);
+    session(fixture);
+}
+
+QUENDRIX_TEST_MAIN(TestDesktop)
+#include "test_desktop.moc"

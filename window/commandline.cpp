@@ -1,0 +1,78 @@
+#include "commandline.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "buildconfig.h"
+
+namespace quendrix {
+
+namespace {
+
+constexpr char kUsage[] =
+    "Aufruf: quendrix [Qt-Optionen]\n"
+    "Ein Fenster zum Üben von 8-Bit-Binärzahlen und bitweisen Operationen\n"
+    "(not, or, and, xor, shl, shr).\n"
+    "\n"
+    "  -h, --help      diese Hilfe zeigen\n"
+    "  -v, --version   die Version zeigen\n"
+    "\n"
+    "Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder\n"
+    "Eingabetaste drückt das gewählte, die Pfeiltasten wählen die Verknüpfung\n"
+    "und n.\n"
+    "\n"
+    "Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa\n"
+    "-platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.\n";
+
+// Qt's own options: those that take a value, and those that do not.
+constexpr std::string_view kQtWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "display", "geometry", "name", "title", "visual", "ncols", "cmap",
+    "style", "stylesheet", "qmljsdebugger"};
+constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "dograb", "nograb", "sync", "testability"};
+
+template <std::size_t N>
+bool among(std::string_view option, const std::string_view (&list)[N])
+{
+    for (std::string_view known : list)
+        if (option == known)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<int> handleCommandLine(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "-v" || arg == "--version") {
+            std::printf("quendrix %s\n", QUENDRIX_VERSION);
+            return 0;
+        }
+        // Qt takes its options with one dash or two, and a value after a
+        // space or, for some, after "=".
+        std::string_view option = arg.substr(arg.starts_with("--") ? 2 : arg.starts_with("-") ? 1 : 0);
+        const std::size_t equals = option.find('=');
+        const bool inlineValue = equals != std::string_view::npos;
+        option = option.substr(0, equals);
+        if (arg.starts_with("-") && among(option, kQtWithValue)) {
+            if (!inlineValue)
+                ++i;
+            continue;
+        }
+        if (arg.starts_with("-") && among(option, kQtFlags))
+            continue;
+        std::fprintf(stderr, "quendrix: %s \"%s\"; quendrix --help zeigt, was es gibt\n",
+                     arg.starts_with("-") ? "unbekannte Option" : "unerwartetes Argument", argv[i]);
+        return 2;
+    }
+    return std::nullopt;
+}
+
+} // namespace quendrix

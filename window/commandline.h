@@ -1,0 +1,14 @@
+// What the program makes of its command line before Qt starts: --help and
+// --version answer without needing a display; Qt's own options pass through
+// to Qt; anything else is refused.
+#pragma once
+
+#include <optional>
+
+namespace quendrix {
+
+// The exit status if the program is to end here, having printed what it
+// had to; nothing if it is to go on and open its window.
+[[nodiscard]] std::optional<int> handleCommandLine(int argc, char *argv[]);
+
+} // namespace quendrix
