@@ -18,7 +18,7 @@ run() { # NAME ENV...
   local name=$1
   shift
   if env -u DISPLAY -u WAYLAND_DISPLAY "$@" "$test" >"$work/out" 2>&1; then
-    echo "PASS $name: $(grep -m 1 QINFO "$work/out" | sed 's/^[^)]*) //')"
+    echo "PASS $name: $(grep QINFO "$work/out" | sed 's/^[^)]*) //' | paste -sd ';')"
   else
     echo "FAIL $name"
     sed 's/^/    /' "$work/out"

@@ -11,6 +11,7 @@
 #include "formlayout.h"
 #include "testmain.h"
 #include "headerpanel.h"
+#include "zoom.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ QRect textArea(QWidget *w)
         return w->rect().adjusted(frame, frame, -frame, -frame);
     }
     if (qobject_cast<quendrix::BevelPanel *>(w)) {
-        const int b = quendrix::BevelPanel::kBevelWidth;
+        const int b = static_cast<quendrix::BevelPanel *>(w)->bevelWidth();
         return w->rect().adjusted(b, b, -b, -b);
     }
     return w->rect();
@@ -52,7 +53,9 @@ QRect textArea(QWidget *w)
 class TestClipping : public QObject {
     Q_OBJECT
 private slots:
-    void init() { fixture = std::make_unique<FormFixture>(); }
+    // Every check at every zoom step that fits on the screen.
+    void initTestCase_data();
+    void init();
     void cleanup() { fixture.reset(); }
 
     void faceIsSansSerif();
@@ -64,6 +67,21 @@ private slots:
 private:
     std::unique_ptr<FormFixture> fixture;
 };
+
+void TestClipping::initTestCase_data()
+{
+    QTest::addColumn<int>("zoomStep");
+    for (int step = 0; step < int(quendrix::kZoomSteps.size()); ++step)
+        QTest::addRow("zoom %d %%", int(quendrix::kZoomSteps[step] * 100)) << step;
+}
+
+void TestClipping::init()
+{
+    QFETCH_GLOBAL(int, zoomStep);
+    fixture = std::make_unique<FormFixture>();
+    if (!fixture->form->setZoomStep(zoomStep))
+        QSKIP("this zoom step does not fit on this screen");
+}
 
 void TestClipping::faceIsSansSerif()
 {
@@ -99,16 +117,17 @@ void TestClipping::captionsFit()
 // inside the header (the place-value one before its exponent).
 void TestClipping::headersFit()
 {
+    const QRect lastCell = fixture->get("A0")->geometry(); // the rightmost column
     for (const char *name : {"Panel2", "Panel7"}) {
         auto *header = fixture->get<quendrix::HeaderPanel>(name);
         const QFontMetricsF metrics(header->font());
         const auto parts = quendrix::HeaderPanel::split(header->caption());
         QCOMPARE(parts.columns.size(), 8);
         for (const QString &word : parts.columns)
-            QVERIFY(metrics.horizontalAdvance(word) <= 41);
+            QVERIFY(metrics.horizontalAdvance(word) <= lastCell.width());
         const QWidget *exponent = fixture->get("Label8");
-        QVERIFY(metrics.horizontalAdvance(parts.tail) <= exponent->x() - (88 + 48 * 7 + 41));
-        QVERIFY(metrics.height() <= header->height() - 4);
+        QVERIFY(metrics.horizontalAdvance(parts.tail) <= exponent->x() - lastCell.right());
+        QVERIFY(metrics.height() <= header->height() - 2 * header->bevelWidth());
     }
 }
 

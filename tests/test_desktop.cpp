@@ -13,6 +13,7 @@
 #include "app.h"
 #include "formfixture.h"
 #include "testmain.h"
+#include "zoom.h"
 
 namespace {
 
@@ -149,6 +150,21 @@ void TestDesktop::x11()
     const QByteArray instance = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
     QCOMPARE(x.property(win, "WM_CLASS", XCB_ATOM_STRING), instance + '\0' + "Quendrix" + '\0');
     QCOMPARE(startupWMClass(), "Quendrix");
+
+    // Zoomed as far as it goes, the frame grows and stays inside the work area.
+    QVERIFY(QTest::qWaitForWindowActive(fixture.form.get()));
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(fixture.form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    const QSize zoomed = (QSizeF(694, 546) * quendrix::kZoomSteps[fixture.form->zoomStep()] * dpr).toSize();
+    auto outerNow = [&] {
+        const auto e = x.cardinals(win, "_NET_FRAME_EXTENTS");
+        return x.client(win).marginsAdded(QMargins(e[0], e[2], e[1], e[3]));
+    };
+    QTRY_VERIFY(std::abs(outerNow().width() - zoomed.width()) <= dpr);
+    qInfo("zoomed to %g: outer %dx%d%+d%+d", quendrix::kZoomSteps[fixture.form->zoomStep()], outerNow().width(),
+          outerNow().height(), outerNow().x(), outerNow().y());
+    if (fixture.form->zoomStep() > 0)
+        QVERIFY(area.contains(outerNow()));
     session(fixture);
 }
 

@@ -179,9 +179,17 @@ void TestWindow::creationOrder()
         expected[e.parent] << e.name;
     for (const auto &[parent, names] : expected) {
         QStringList actual;
-        for (QObject *child : fixture->get(parent)->children())
-            if (child->isWidgetType())
-                actual << child->objectName();
+        for (QObject *child : fixture->get(parent)->children()) {
+            auto *w = qobject_cast<QWidget *>(child);
+            if (!w || w->objectName().startsWith("qt_"))
+                continue;
+            // Anything else the window holds (where a screen reader's
+            // announcements come from) must not take a click from a control.
+            if (names.contains(w->objectName()))
+                actual << w->objectName();
+            else
+                QVERIFY2(w->testAttribute(Qt::WA_TransparentForMouseEvents), qPrintable(w->objectName()));
+        }
         QCOMPARE(actual, names);
     }
 }

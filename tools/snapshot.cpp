@@ -1,6 +1,7 @@
 // Renders the window to a PNG, optionally after clicking some controls
-// ("focus:NAME" gives NAME the keyboard focus instead of clicking it):
-//   QT_QPA_PLATFORM=offscreen quendrix-snapshot window.png [A3 Ops3 focus:Shift ...]
+// ("focus:NAME" gives NAME the keyboard focus instead of clicking it,
+// "zoom:STEP" zooms to that step, 0 to 6):
+//   QT_QPA_PLATFORM=offscreen quendrix-snapshot window.png [A3 Ops3 focus:Shift zoom:4 ...]
 // Add QT_SCALE_FACTOR=2 to see it as on a high-resolution screen.
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,6 +29,13 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowActive(&form))
         std::fprintf(stderr, "quendrix-snapshot: the window did not become active\n");
     for (QString name : args.mid(1)) {
+        if (name.startsWith("zoom:")) {
+            if (!form.setZoomStep(name.mid(5).toInt())) {
+                std::fprintf(stderr, "zoom step %s does not fit on the screen\n", qPrintable(name.mid(5)));
+                return 2;
+            }
+            continue;
+        }
         const bool focusOnly = name.startsWith("focus:");
         if (focusOnly)
             name.remove(0, 6);

@@ -103,12 +103,22 @@ QString cellLeadIn(const QString &name)
     return QStringLiteral("%1, Position %2, Stellenwert %3: ").arg(match.captured(1)).arg(p).arg(1 << p);
 }
 
+// Where announcements come from: a status bar holding one notification. A
+// notification that becomes showing is spoken whatever has the focus, and
+// inside a status bar without the word "notification" before it.
+constexpr char kStatusBar[] = "quendrixStatus";
+constexpr char kNotice[] = "quendrixNotice";
+
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
     const QString name = widget->objectName();
+    if (name == QLatin1String(kStatusBar))
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (name == QLatin1String(kNotice))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String("quendrix::UpDown"))
         return new UpDownAccessible(static_cast<UpDown *>(widget));
     if (const QString leadIn = cellLeadIn(name); !leadIn.isEmpty()) {
@@ -147,8 +157,23 @@ void installAccessibleFactory()
     Q_UNUSED(installed);
 }
 
+// An invisible status bar in the corner of the form, and its notice.
+void addAnnouncer(QWidget *form)
+{
+    auto *bar = new QWidget(form);
+    bar->setObjectName(kStatusBar);
+    bar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->setGeometry(0, 0, 1, 1);
+    auto *notice = new QWidget(bar);
+    notice->setObjectName(kNotice);
+    notice->setGeometry(0, 0, 1, 1);
+    notice->hide();
+}
+
 void nameControls(QWidget *form)
 {
+    addAnnouncer(form);
     const char *pairs[][2] = {{"Ops0", "Label12"}, {"Ops1", "Label13"}, {"Ops2", "Label14"},
                               {"Ops3", "Label15"}, {"ACheck", "Label9"}, {"BCheck", "Label11"},
                               {"CCheck", "Label10"}};
@@ -170,6 +195,17 @@ void nameControls(QWidget *form)
         form->findChild<QWidget *>(QString::fromLatin1(panel))
             ->setAccessibleName(name.size() == 1 ? "Register " + name : name);
     }
+}
+
+void announce(QWidget *form, const QString &message)
+{
+    auto *notice = form->findChild<QWidget *>(QLatin1String(kNotice));
+    if (!notice)
+        return;
+    // Showing it again is what makes it heard again.
+    notice->hide();
+    notice->setAccessibleName(message);
+    notice->show();
 }
 
 } // namespace quendrix

@@ -5,6 +5,7 @@
 // follow every change the logic makes.
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace quendrix {
@@ -14,7 +15,11 @@ namespace quendrix {
 // must have its name before its first caption.
 void installAccessibleFactory();
 
-// Names the controls of the form that carry no name of their own.
+// Names the controls of the form that carry no name of their own, and sets
+// up where announcements are spoken from.
 void nameControls(QWidget *form);
+
+// Has a screen reader say `message` now, whatever has the focus.
+void announce(QWidget *form, const QString &message);
 
 } // namespace quendrix

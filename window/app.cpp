@@ -8,7 +8,7 @@
 
 #include "accessibility.h"
 #include "buildconfig.h"
-#include "focusstyle.h"
+#include "formstyle.h"
 
 namespace quendrix {
 
@@ -47,7 +47,7 @@ void initApplication()
     QGuiApplication::setDesktopFileName(kAppId);
     QApplication::setWindowIcon(programIcon());
     installQtTranslation();
-    FocusStyle::install();
+    FormStyle::install();
     installAccessibleFactory();
 }
 

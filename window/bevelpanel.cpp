@@ -2,20 +2,21 @@
 
 #include <QPainter>
 
+#include "zoom.h"
+
 namespace quendrix {
 
 namespace {
 
-// One-pixel frame: `topLeft` along the top and left edges, `bottomRight` along
-// the others. Filled rectangles rather than lines, so the frame scales with the
-// device pixel ratio as crisply as the rest of the window.
-void drawFrame(QPainter &painter, const QRect &r, const QColor &topLeft,
-               const QColor &bottomRight)
+// A frame `w` pixels wide: `topLeft` along the top and left edges,
+// `bottomRight` along the others. Filled rectangles rather than lines, so the
+// frame scales with the device pixel ratio as crisply as the rest.
+void drawFrame(QPainter &painter, const QRect &r, int w, const QColor &topLeft, const QColor &bottomRight)
 {
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
-    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
-    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), w), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), w, r.height()), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom() + 1 - w, r.width(), w), bottomRight);
+    painter.fillRect(QRect(r.right() + 1 - w, r.top(), w, r.height()), bottomRight);
 }
 
 } // namespace
@@ -23,6 +24,11 @@ void drawFrame(QPainter &painter, const QRect &r, const QColor &topLeft,
 BevelPanel::BevelPanel(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int BevelPanel::bevelWidth() const
+{
+    return 2 * zoomed(1, this);
 }
 
 void BevelPanel::setCaption(const QString &caption)
@@ -42,10 +48,12 @@ void BevelPanel::paintEvent(QPaintEvent *)
     painter.fillRect(outer, palette().color(QPalette::Window));
     const QColor light = palette().color(QPalette::Light);
     const QColor shadow = palette().color(QPalette::Dark);
-    drawFrame(painter, outer, light, shadow);                       // raised
-    drawFrame(painter, outer.adjusted(1, 1, -1, -1), shadow, light); // lowered
+    const int line = zoomed(1, this);
+    drawFrame(painter, outer, line, light, shadow);                                // raised
+    drawFrame(painter, outer.adjusted(line, line, -line, -line), line, shadow, light); // lowered
     painter.setPen(palette().color(QPalette::WindowText));
-    paintCaption(painter, outer.adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth));
+    const int bevels = bevelWidth();
+    paintCaption(painter, outer.adjusted(bevels, bevels, -bevels, -bevels));
 }
 
 void BevelPanel::paintCaption(QPainter &painter, const QRect &inside)

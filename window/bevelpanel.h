@@ -15,8 +15,9 @@ public:
     [[nodiscard]] QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
 
-    // Width of both bevels together, in device-independent pixels.
-    static constexpr int kBevelWidth = 2;
+    // Width of both bevels together: one line each, as wide as the zoom makes
+    // a design pixel.
+    [[nodiscard]] int bevelWidth() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -20,7 +20,9 @@ constexpr char kUsage[] =
     "\n"
     "Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder\n"
     "Eingabetaste drückt das gewählte, die Pfeiltasten wählen die Verknüpfung\n"
-    "und n.\n"
+    "und n. Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern\n"
+    "und verkleinern das ganze Fenster in Stufen von 100 bis 300 %, soweit es\n"
+    "auf den Bildschirm passt; Strg+0 stellt 100 % wieder her.\n"
     "\n"
     "Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa\n"
     "-platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.\n";

@@ -1,6 +1,7 @@
 #include "formgeometry.h"
 
 #include <QFontMetricsF>
+#include <QTextEdit>
 #include <cmath>
 
 #include "fonts.h"
@@ -46,6 +47,9 @@ void applyGeometry(const ControlEntry &entry, QWidget *control, double zoom)
     control->setFont(entry.face ? faceFont(*entry.face, zoom) : formFont(zoom));
     if (auto *header = qobject_cast<HeaderPanel *>(control))
         header->setColumns(headerColumns(zoom));
+    // The note's margin around its text: Qt's default, four design pixels.
+    if (auto *note = qobject_cast<QTextEdit *>(control))
+        note->document()->setDocumentMargin(4 * zoom);
 }
 
 } // namespace quendrix

@@ -12,12 +12,13 @@
 //            formgeometry.cpp places and sizes it), binds their events to the
 //            logic and holds the window's own switches; widgetcontrols.cpp,
 //            the logic's view of the widgets; accessibility.cpp, what a screen
-//            reader hears; focusstyle.cpp, the focus mark; the widgets Qt
-//            lacks (bevelpanel, headerpanel, updown, infonote); captiontext.cpp
-//            and fonts.cpp, small helpers used throughout.
+//            reader hears; formstyle.cpp, the focus mark and the style's
+//            sizes at the zoom; zoom.cpp, the zoom steps; the widgets Qt lacks
+//            (bevelpanel, headerpanel, updown, infonote); captiontext.cpp and
+//            fonts.cpp, small helpers used throughout.
 //   tests/   one Qt Test executable per area, run by CTest offscreen;
 //            formfixture.h is how every test makes and reads the window.
-//   bench/   start-up, soak and paste measurements, the strace session.
+//   bench/   start-up, soak, paste and zoom measurements, the strace session.
 //   tools/   set-up, build, run and test scripts; the snapshot tool.
 //   data/    desktop entry, icon, AppStream data, manual page (cmake --install).
 

@@ -1,10 +1,14 @@
 #include "tform1.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QScreen>
+#include <QShortcut>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "accessibility.h"
 #include "controlfactory.h"
@@ -12,6 +16,7 @@
 #include "formgeometry.h"
 #include "placement.h"
 #include "updown.h"
+#include "zoom.h"
 
 namespace quendrix {
 
@@ -28,11 +33,13 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     buildControls();
     applyLayout();
+    resize(kWindowOuterSize);
     chainTabOrder();
     nameControls(this);
     // Bound only once everything stands, so nothing runs while building.
     bindRegisterEvents();
     bindWindowEvents();
+    bindZoomKeys();
 }
 
 template <typename T>
@@ -61,13 +68,13 @@ void TForm1::buildControls()
     ok = get(u"ok");
 }
 
-// Every size and font from the table.
+// Every size and font from the table, at the window's zoom.
 void TForm1::applyLayout()
 {
-    setFont(formFont());
-    resize(kWindowOuterSize);
+    setZoomOf(this, zoom());
+    setFont(formFont(zoom()));
     for (const ControlEntry &entry : formLayout())
-        applyGeometry(entry, get(entry.name), 1.0);
+        applyGeometry(entry, get(entry.name), zoom());
 }
 
 // Tab follows each parent's tab order, descending into panels where they
@@ -201,7 +208,99 @@ void TForm1::setVisible(bool visible)
 // work out, whichever gravity it honours.
 void TForm1::placeOnDesktop(const QMarginsF &frame)
 {
-    setGeometry(clientArea(placedOuter(kWindowOuterSize, screen()->availableGeometry()), frame));
+    setGeometry(clientArea(placedOuter(zoomedOuterSize(m_zoomStep), screen()->availableGeometry()), frame));
+}
+
+double TForm1::zoom() const
+{
+    return kZoomSteps[m_zoomStep];
+}
+
+QSize TForm1::zoomedOuterSize(int step) const
+{
+    return (QSizeF(kWindowOuterSize) * kZoomSteps[step]).toSize();
+}
+
+bool TForm1::zoomStepFits(int step) const
+{
+    if (step < 0 || step >= int(kZoomSteps.size()))
+        return false;
+    const QSize outer = zoomedOuterSize(step), area = screen()->availableGeometry().size();
+    return step == 0 || (outer.width() <= area.width() && outer.height() <= area.height());
+}
+
+bool TForm1::setZoomStep(int step)
+{
+    if (!zoomStepFits(step))
+        return false;
+    if (step != m_zoomStep) {
+        m_zoomStep = step;
+        applyLayout();
+        fitWindowToZoom();
+    }
+    return true;
+}
+
+// Ctrl with +, = (the plus key's place on many keyboards), -, 0, anywhere in
+// the window; the keypad's keys match the same shortcuts.
+void TForm1::bindZoomKeys()
+{
+    const std::pair<QKeyCombination, int> keys[] = {
+        {Qt::CTRL | Qt::Key_Plus, +1}, {Qt::CTRL | Qt::Key_Equal, +1}, {Qt::CTRL | Qt::Key_Minus, -1}};
+    for (const auto &[key, steps] : keys)
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this, steps = steps] {
+            zoomBy(steps);
+        });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
+            [this] { zoomBy(-m_zoomStep); });
+    qApp->installEventFilter(this);
+}
+
+// Past the last step that fits, or below 100 %, nothing happens.
+void TForm1::zoomBy(int steps)
+{
+    const int step = std::clamp(m_zoomStep + steps, 0, int(kZoomSteps.size()) - 1);
+    if (step == m_zoomStep || !setZoomStep(step))
+        return;
+    announce(this, QStringLiteral("Zoom %1 %").arg(std::lround(zoom() * 100)));
+}
+
+// Ctrl and the mouse wheel over any part of the window: one step per notch.
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == this) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            m_wheelTurn += wheel->angleDelta().y();
+            while (std::abs(m_wheelTurn) >= 120) {
+                const int notch = m_wheelTurn > 0 ? 1 : -1;
+                m_wheelTurn -= notch * 120;
+                zoomBy(notch);
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The frame grows with the rest and stays where it was, moving only as far as
+// it must to stay inside the work area.
+void TForm1::fitWindowToZoom()
+{
+    if (!isVisible() || !windowHandle())
+        return; // placed as a whole when first shown
+    const QRect area = screen()->availableGeometry();
+    QRect outer(frameGeometry().topLeft(), zoomedOuterSize(m_zoomStep));
+    if (outer.right() > area.right())
+        outer.moveRight(area.right());
+    if (outer.bottom() > area.bottom())
+        outer.moveBottom(area.bottom());
+    if (outer.left() < area.left())
+        outer.moveLeft(area.left());
+    if (outer.top() < area.top())
+        outer.moveTop(area.top());
+    setGeometry(clientArea(outer, QMarginsF(windowHandle()->frameMargins())));
 }
 
 } // namespace quendrix

@@ -22,6 +22,12 @@ public:
     [[nodiscard]] QWidget *control(QStringView name) const { return m_controls.widget(name); }
     [[nodiscard]] const RegisterLogic &logic() const { return m_logic; }
 
+    // The zoom, as a step of kZoomSteps. A step is offered only where the
+    // whole window fits on its screen; setZoomStep() says whether it was.
+    [[nodiscard]] int zoomStep() const { return m_zoomStep; }
+    [[nodiscard]] bool zoomStepFits(int step) const;
+    bool setZoomStep(int step);
+
     void ACheckClick();
     void BCheckClick();
     void CCheckClick();
@@ -38,6 +44,12 @@ private:
     void bindRegisterEvents();
     void bindWindowEvents();
     void placeOnDesktop(const QMarginsF &frame);
+    void bindZoomKeys();
+    void zoomBy(int steps);
+    void fitWindowToZoom();
+    [[nodiscard]] double zoom() const;
+    [[nodiscard]] QSize zoomedOuterSize(int step) const;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // The control of that name and kind; anything else is fatal.
     template <typename T = QWidget>
@@ -52,6 +64,8 @@ private:
     QWidget *Info = nullptr, *ok = nullptr;
 
     bool m_placed = false;
+    int m_zoomStep = 0;
+    int m_wheelTurn = 0; // eighths of a degree towards the next zoom step
 };
 
 } // namespace quendrix

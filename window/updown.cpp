@@ -8,6 +8,8 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
+#include "zoom.h"
+
 namespace quendrix {
 
 UpDown::UpDown(QWidget *parent) : QWidget(parent)
@@ -142,16 +144,19 @@ void UpDown::paintArrow(QPainter &painter, Button button)
     bevel.state |= m_pressing && m_pointerOnPressed && m_pressed == button ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &bevel, &painter, this);
 
-    // An arrow that cannot move any further is drawn disabled, as spin boxes do.
-    QStyleOption arrow = bevel;
-    const int inset = std::max(2, bevel.rect.width() / 5);
-    arrow.rect = bevel.rect.adjusted(inset, 2, -inset, -2);
-    if (!canStep(button))
-        arrow.state &= ~QStyle::State_Enabled;
-    arrow.palette.setCurrentColorGroup(canStep(button) ? QPalette::Active : QPalette::Disabled);
-    style()->drawPrimitive(button == Button::Up ? QStyle::PE_IndicatorArrowUp
-                                                : QStyle::PE_IndicatorArrowDown,
-                           &arrow, &painter, this);
+    // The arrow itself: a triangle of 9 x 5 design pixels, drawn at the
+    // zoom rather than taken from the style, whose arrows keep one size. One
+    // that cannot move any further is drawn disabled, as spin boxes do.
+    const QPointF centre = QRectF(bevel.rect).center();
+    const double half = zoomed(9, this) / 2.0, high = zoomed(5, this);
+    const double tip = button == Button::Up ? -high / 2 : high / 2;
+    const QPointF triangle[] = {centre + QPointF(-half, -tip), centre + QPointF(half, -tip), centre + QPointF(0, tip)};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(canStep(button) ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawPolygon(triangle, 3);
+    painter.restore();
 }
 
 void UpDown::paintEvent(QPaintEvent *)
@@ -162,7 +167,8 @@ void UpDown::paintEvent(QPaintEvent *)
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = rect().adjusted(2, 2, -2, -2);
+        const int inset = zoomed(2, this);
+        focus.rect = rect().adjusted(inset, inset, -inset, -inset);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }

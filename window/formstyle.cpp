@@ -1,16 +1,18 @@
-#include "focusstyle.h"
+#include "formstyle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOption>
 
+#include "zoom.h"
+
 namespace quendrix {
 
 namespace {
 
 // A frame `width` pixels wide in the text colour, just inside `r`.
-void drawFocusMark(QPainter *painter, const QRect &r, const QPalette &palette, int width = 2)
+void drawFocusMark(QPainter *painter, const QRect &r, const QPalette &palette, int width)
 {
     const QColor ink = palette.color(QPalette::WindowText);
     painter->fillRect(QRect(r.left(), r.top(), r.width(), width), ink);
@@ -21,42 +23,50 @@ void drawFocusMark(QPainter *painter, const QRect &r, const QPalette &palette, i
 
 } // namespace
 
-void FocusStyle::install()
+void FormStyle::install()
 {
-    if (!qobject_cast<FocusStyle *>(QApplication::style()))
-        QApplication::setStyle(new FocusStyle(QApplication::style()->name()));
+    if (!qobject_cast<FormStyle *>(QApplication::style()))
+        QApplication::setStyle(new FormStyle(QApplication::style()->name()));
 }
 
-void FocusStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                             const QWidget *widget) const
+int FormStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    return zoomed(QProxyStyle::pixelMetric(metric, option, widget), widget);
+}
+
+void FormStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                            const QWidget *widget) const
 {
     QProxyStyle::drawControl(element, option, painter, widget);
     if (!(option->state & State_HasFocus))
         return;
     switch (element) {
-    case CE_PushButton:
-        drawFocusMark(painter, option->rect.adjusted(3, 3, -3, -3), option->palette);
+    case CE_PushButton: {
+        const int inset = zoomed(3, widget);
+        drawFocusMark(painter, option->rect.adjusted(inset, inset, -inset, -inset), option->palette,
+                      zoomed(2, widget));
         break;
+    }
     case CE_RadioButton:
     case CE_CheckBox:
         // Nothing but the indicator is shown, so frame the whole control,
         // thinly, so the mark does not eat into the indicator.
-        drawFocusMark(painter, option->rect, option->palette, 1);
+        drawFocusMark(painter, option->rect, option->palette, zoomed(1, widget));
         break;
     default:
         break;
     }
 }
 
-void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                               const QWidget *widget) const
+void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                              const QWidget *widget) const
 {
     // Our up-down asks for the focus frame itself; the bare radio buttons and
     // check boxes would get one around their (empty) text, so they get none.
     if (element == PE_FrameFocusRect && qobject_cast<const QAbstractButton *>(widget))
         return;
     if (element == PE_FrameFocusRect)
-        drawFocusMark(painter, option->rect, option->palette);
+        drawFocusMark(painter, option->rect, option->palette, zoomed(2, widget));
     else
         QProxyStyle::drawPrimitive(element, option, painter, widget);
 }

@@ -1,0 +1,192 @@
+// The presentation zoom: Ctrl with +, -, 0 and the wheel step the whole
+// window through 100 % to 300 %, drawn anew from the design's numbers, as far
+// as the screen allows. Run on a 4K screen and on the platform's default one.
+#include <QAccessible>
+#include <QShortcut>
+#include <QWheelEvent>
+
+#include "formfixture.h"
+#include "formlayout.h"
+#include "testmain.h"
+#include "zoom.h"
+
+using quendrix::kZoomSteps;
+
+namespace {
+
+QSize scaled(QSize design, double zoom)
+{
+    return (QSizeF(design) * zoom).toSize();
+}
+
+// The largest step at which the whole window fits on the screen.
+int limitStep(const FormFixture &f)
+{
+    int limit = 0;
+    const QSize area = f.form->screen()->availableGeometry().size();
+    for (int step = 1; step < int(kZoomSteps.size()); ++step) {
+        const QSize outer = scaled(quendrix::kWindowOuterSize, kZoomSteps[step]);
+        if (outer.width() <= area.width() && outer.height() <= area.height())
+            limit = step;
+    }
+    return limit;
+}
+
+void pressZoomKey(const FormFixture &f, Qt::Key key, Qt::KeyboardModifiers extra = {})
+{
+    QTest::keyClick(f.form.get(), key, Qt::ControlModifier | extra);
+}
+
+QString spoken(const FormFixture &f)
+{
+    QWidget *notice = f.form->findChild<QWidget *>("quendrixNotice");
+    return notice ? QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class TestZoom : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        fixture = std::make_unique<FormFixture>();
+        QVERIFY(QTest::qWaitForWindowActive(fixture->form.get()));
+    }
+    void cleanup() { fixture.reset(); }
+
+    void steps_data();
+    void steps();
+    void keys_data();
+    void keys();
+    void wheel();
+    void limits();
+    void sameWindowAtEveryZoom();
+
+private:
+    std::unique_ptr<FormFixture> fixture;
+};
+
+void TestZoom::steps_data()
+{
+    QTest::addColumn<int>("step");
+    for (int step = 0; step < int(kZoomSteps.size()); ++step)
+        QTest::addRow("%d %%", int(kZoomSteps[step] * 100)) << step;
+}
+
+// At every step the window, the controls and their faces are the design's
+// times the zoom, and a click at a cell's zoomed centre reaches that cell.
+void TestZoom::steps()
+{
+    QFETCH(int, step);
+    if (!fixture->form->zoomStepFits(step))
+        QSKIP("this step does not fit on this screen");
+    QVERIFY(fixture->form->setZoomStep(step));
+    const double z = kZoomSteps[step];
+
+    QCOMPARE(fixture->form->frameGeometry().size(), scaled(quendrix::kWindowOuterSize, z));
+    QCOMPARE(fixture->get("Panel1")->geometry(), QRect(QPoint(24, 120) * z, scaled(QSize(641, 57), z)));
+    QCOMPARE(fixture->get("A7")->geometry(), QRect(QPoint(88, 8) * z, scaled(QSize(41, 41), z)));
+    QCOMPARE(fixture->get("Ops2")->geometry(), QRect(QPoint(120, 60) * z, scaled(QSize(17, 17), z)));
+    QCOMPARE(fixture->get("A7")->font().pixelSize(), std::lround(32 * z));
+    QCOMPARE(fixture->get("Shift1")->font().pixelSize(), std::lround(13 * z));
+    QCOMPARE(fixture->get("Info")->font().pixelSize(), std::lround(11 * z));
+    QCOMPARE(fixture->form->font().pixelSize(), std::lround(11 * z));
+
+    // Where the design puts the centre of A3, at this zoom.
+    const QPoint centre = (QPointF(24 + 88 + 48 * 4 + 20.5, 120 + 8 + 20.5) * z).toPoint();
+    QTest::mouseClick(fixture->form->windowHandle(), Qt::LeftButton, {}, centre);
+    QCOMPARE(fixture->caption("A3"), "1");
+    QCOMPARE(fixture->caption("ALabel"), "8");
+}
+
+void TestZoom::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("direction");
+    QTest::newRow("Ctrl+Plus") << int(Qt::Key_Plus) << 0 << +1;
+    QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << 0 << +1;
+    QTest::newRow("keypad plus") << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << +1;
+    QTest::newRow("Ctrl+Minus") << int(Qt::Key_Minus) << 0 << -1;
+    QTest::newRow("keypad minus") << int(Qt::Key_Minus) << int(Qt::KeypadModifier) << -1;
+}
+
+// Each key moves one step from the middle, and a screen reader hears it.
+void TestZoom::keys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, direction);
+    if (limitStep(*fixture) < 2)
+        QSKIP("the screen is too small for two steps");
+    QVERIFY(fixture->form->setZoomStep(1));
+    pressZoomKey(*fixture, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(fixture->form->zoomStep(), 1 + direction);
+    QCOMPARE(spoken(*fixture), QStringLiteral("Zoom %1 %").arg(std::lround(kZoomSteps[1 + direction] * 100)));
+    pressZoomKey(*fixture, Qt::Key_0);
+    QCOMPARE(fixture->form->zoomStep(), 0);
+    QCOMPARE(spoken(*fixture), "Zoom 100 %");
+}
+
+// Ctrl and the wheel: a notch is a step; the wheel alone does nothing.
+void TestZoom::wheel()
+{
+    if (limitStep(*fixture) < 1)
+        QSKIP("the screen is too small to zoom");
+    QWidget *over = fixture->get("B4");
+    auto turn = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at = over->rect().center();
+        QWheelEvent event(at, over->mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(over, &event);
+    };
+    turn(120, {});
+    QCOMPARE(fixture->form->zoomStep(), 0);
+    turn(60, Qt::ControlModifier);
+    QCOMPARE(fixture->form->zoomStep(), 0);
+    turn(60, Qt::ControlModifier);
+    QCOMPARE(fixture->form->zoomStep(), 1);
+    turn(-120, Qt::ControlModifier);
+    QCOMPARE(fixture->form->zoomStep(), 0);
+}
+
+// Below 100 % and beyond the largest step that fits, the keys do nothing.
+void TestZoom::limits()
+{
+    pressZoomKey(*fixture, Qt::Key_Minus);
+    QCOMPARE(fixture->form->zoomStep(), 0);
+    const int limit = limitStep(*fixture);
+    for (int i = 0; i < int(kZoomSteps.size()) + 2; ++i)
+        pressZoomKey(*fixture, Qt::Key_Plus);
+    QCOMPARE(fixture->form->zoomStep(), limit);
+    QVERIFY(!fixture->form->setZoomStep(limit + 1));
+    // The window stays inside the work area.
+    QVERIFY(fixture->form->screen()->availableGeometry().contains(fixture->form->frameGeometry()));
+}
+
+// At any zoom the same clicks give the same window: captions, states, the
+// tab chain.
+void TestZoom::sameWindowAtEveryZoom()
+{
+    const QStringList clicks{"A0", "A5", "B1", "Ops3", "Shift3", "CCheck", "Feedback"};
+    FormFixture plain;
+    plain.clickAll(clicks);
+    const int limit = limitStep(*fixture);
+    for (int step = 1; step <= limit; ++step) {
+        FormFixture zoomed;
+        QVERIFY(zoomed.form->setZoomStep(step));
+        // Clicks through the window at each control's centre, as a user would.
+        for (const QString &name : clicks) {
+            QWidget *w = zoomed.get(name);
+            QTest::mouseClick(zoomed.form->windowHandle(), Qt::LeftButton, {},
+                              w->mapTo(zoomed.form.get(), w->rect().center()));
+        }
+        QCOMPARE(zoomed.state(), plain.state());
+        QCOMPARE(QAccessible::queryAccessibleInterface(zoomed.get("A5"))->text(QAccessible::Name),
+                 "A, Position 5, Stellenwert 32: 1");
+    }
+}
+
+QUENDRIX_TEST_MAIN(TestZoom)
+#include "test_zoom.moc"

@@ -1,0 +1,32 @@
+#include "zoom.h"
+
+#include <QVariant>
+#include <QWidget>
+#include <cmath>
+
+namespace quendrix {
+
+namespace {
+constexpr char kZoomProperty[] = "quendrixZoom";
+}
+
+double zoomOf(const QWidget *widget)
+{
+    if (!widget)
+        return 1.0;
+    const QVariant zoom = widget->window()->property(kZoomProperty);
+    return zoom.isValid() ? zoom.toDouble() : 1.0;
+}
+
+void setZoomOf(QWidget *window, double zoom)
+{
+    window->setProperty(kZoomProperty, zoom);
+}
+
+int zoomed(int designPixels, const QWidget *widget)
+{
+    const int pixels = static_cast<int>(std::lround(designPixels * zoomOf(widget)));
+    return designPixels > 0 ? std::max(pixels, 1) : pixels;
+}
+
+} // namespace quendrix
