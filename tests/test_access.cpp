@@ -3,6 +3,10 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QTextEdit>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <private/qguiapplication_p.h>
+#include <algorithm>
 
 #include "formfixture.h"
 #include "testmain.h"
@@ -23,6 +27,32 @@ QString accessibleName(const FormFixture &f, const QString &name)
     return accessible(f, name)->text(QAccessible::Name);
 }
 
+// Every accessibility event the window raises while a test listens, as
+// "type object", and every announcement a screen reader would speak.
+struct Heard {
+    QStringList events;
+    QStringList announcements;
+};
+Heard heard;
+
+// Accessibility is switched on only when a screen reader asks, and events
+// reach an update handler only then; Qt's own tests switch it on like this.
+void switchAccessibilityOn()
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+}
+
+void listen(QAccessibleEvent *event)
+{
+    QObject *object = event->object();
+    if (!object && event->accessibleInterface())
+        object = event->accessibleInterface()->object();
+    const QString name = object ? object->objectName() : QString();
+    heard.events << QStringLiteral("%1 %2").arg(int(event->type()), 0, 16).arg(name);
+    if (event->type() == QAccessible::ObjectShow && name == "quendrixNotice")
+        heard.announcements << QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
 } // namespace
 
 class TestAccess : public QObject {
@@ -36,7 +66,12 @@ private slots:
     void checkedStates();
     void upDownValue();
     void keyboardOnly();
+    void radioArrows_data();
     void radioArrows();
+    void returnPresses_data();
+    void returnPresses();
+    void spoken_data();
+    void spoken();
     void hiddenRowsLeaveTheChain();
     void tabLeavesTheNote();
 
@@ -66,7 +101,7 @@ void TestAccess::names_data()
     row("shift button", {}, "Shift2", QAccessible::Button, "B = not (1 shl n)");
     row("button", {}, "resButton", QAccessible::Button, "Reset");
     row("place-value header", {}, "Panel2", QAccessible::StaticText,
-        "128 64 32 16 8 4 2 1 Stellenwert 2");
+        "128 64 32 16 8 4 2 1 Stellenwert 2 hoch p");
     row("position header", {}, "Panel7", QAccessible::StaticText, "7 6 5 4 3 2 1 0 Position p");
     row("row A", {}, "Panel1", QAccessible::Grouping, "Register A");
     row("operations", {}, "Panel5", QAccessible::Grouping, "Logische Verknüpfungen");
@@ -150,18 +185,65 @@ void TestAccess::keyboardOnly()
     QVERIFY(fixture->shown("Panel3"));
 }
 
+void TestAccess::radioArrows_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("visits"); // from Ops0, one press each
+    const QStringList forward{"Ops1", "Ops2", "Ops3", "Ops0"}, back{"Ops3", "Ops2", "Ops1", "Ops0"};
+    QTest::newRow("Down") << int(Qt::Key_Down) << forward;
+    QTest::newRow("Right") << int(Qt::Key_Right) << forward;
+    QTest::newRow("Up") << int(Qt::Key_Up) << back;
+    QTest::newRow("Left") << int(Qt::Key_Left) << back;
+}
+
+// Every arrow key goes round all four operations in tab order, wrapping,
+// and chooses the one it lands on, which C follows at once.
 void TestAccess::radioArrows()
 {
+    QFETCH(int, key);
+    QFETCH(QStringList, visits);
     QVERIFY(QTest::qWaitForWindowActive(fixture->form.get()));
-    fixture->clickAll({"A2", "A3", "B1", "B3", "Ops1"}); // 12 or 10
-    QCOMPARE(fixture->caption("CLabel"), "14");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // to "C = A and B"
-    QCOMPARE(QApplication::focusWidget()->objectName(), "Ops2");
-    QVERIFY(fixture->checked("Ops2"));
-    QCOMPARE(fixture->caption("CLabel"), "8");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // to "C = A xor B"
-    QVERIFY(fixture->checked("Ops3"));
-    QCOMPARE(fixture->caption("CLabel"), "6");
+    fixture->clickAll({"A2", "A3", "B1", "B3", "Ops0"}); // A = 12, B = 10
+    const QHash<QString, QString> c{{"Ops0", "243"}, {"Ops1", "14"}, {"Ops2", "8"}, {"Ops3", "6"}};
+    for (const QString &expected : visits) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+        QVERIFY(fixture->checked(expected));
+        QCOMPARE(fixture->caption("CLabel"), c[expected]);
+    }
+}
+
+// Return (and the keypad's Enter) presses a focused push button, as Space does.
+void TestAccess::returnPresses_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("shows"); // a control ...
+    QTest::addColumn<QString>("caption"); // ... and what it then shows
+    QTest::newRow("cell") << "A4" << "ALabel" << "16";
+    QTest::newRow("shift") << "Shift2" << "BLabel" << "254";
+    QTest::newRow("Info") << "Feedback" << "Info" << "shown";
+    QTest::newRow("Reset") << "resButton" << "ACheck" << "checked";
+}
+
+void TestAccess::returnPresses()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, shows);
+    QFETCH(QString, caption);
+    QVERIFY(QTest::qWaitForWindowActive(fixture->form.get()));
+    fixture->click("ACheck");
+    for (const Qt::KeyboardModifiers keypad : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+        fixture->get(button)->setFocus();
+        QTest::keyClick(fixture->get(button), keypad ? Qt::Key_Enter : Qt::Key_Return, keypad);
+        const QString now = caption == "shown"     ? (fixture->shown(shows) ? "shown" : "hidden")
+                            : caption == "checked" ? (fixture->checked(shows) ? "checked" : "unchecked")
+                                                   : fixture->caption(shows);
+        QCOMPARE(now, caption);
+        if (button == "Feedback")
+            fixture->click("ok");
+        if (button.startsWith("A"))
+            fixture->click(button); // back to 0 for the keypad's turn
+    }
 }
 
 void TestAccess::hiddenRowsLeaveTheChain()
@@ -195,6 +277,83 @@ void TestAccess::tabLeavesTheNote()
     note->moveCursor(QTextCursor::End);
     QTest::keyClick(note, Qt::Key_Return);
     QCOMPARE(note->toPlainText(), before + "\n");
+}
+
+void TestAccess::spoken_data()
+{
+    QTest::addColumn<QStringList>("before"); // clicks
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("said");       // the one announcement, or none
+    QTest::addColumn<QString>("focused");    // the focused control afterwards
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("event");          // one event that must have been raised for it
+
+    const int show = QAccessible::ObjectShow;
+    QTest::newRow("a cell flips, A and C follow")
+        << QStringList{"Ops3"} << "A5" << int(Qt::Key_Space) << "1. A = 32, C = 32" << "A5"
+        << "A, Position 5, Stellenwert 32: 1" << "A = 32, C = 32" << show;
+    QTest::newRow("a cell with no operation chosen")
+        << QStringList{} << "B0" << int(Qt::Key_Return) << "1. B = 1" << "B0" << "B, Position 0, Stellenwert 1: 1"
+        << "B = 1, C = 0" << show;
+    QTest::newRow("an operation chosen with Space")
+        << QStringList{"A0", "B1"} << "Ops1" << int(Qt::Key_Space) << "C = A or B ausgewählt, 2 von 4. C = 3" << "Ops1"
+        << "C = A or B" << "A = 1, B = 2, C = 3" << int(QAccessible::StateChanged);
+    QTest::newRow("an operation reached with an arrow")
+        << QStringList{"A0", "B1", "Ops1"} << "Ops1" << int(Qt::Key_Down) << "3 von 4" << "Ops2" << "C = A and B"
+        << "A = 1, B = 2, C = 0" << int(QAccessible::Focus);
+    QTest::newRow("a shift") << QStringList{"A0", "Ops3"} << "Shift1" << int(Qt::Key_Return) << "B = 1, C = 0"
+                             << "Shift1" << "B = 1 shl n" << "" << show;
+    QTest::newRow("a shift that leaves B") << QStringList{} << "Shift4" << int(Qt::Key_Space) << "B bleibt 0"
+                                           << "Shift4" << "B = A shr n" << "" << show;
+    QTest::newRow("the up-down speaks for itself") << QStringList{} << "Shift" << int(Qt::Key_Up) << "" << "Shift"
+                                                   << "Stellenzahl n" << "" << int(QAccessible::ValueChanged);
+    QTest::newRow("Reset") << QStringList{"A0", "Ops0", "BCheck"} << "resButton" << int(Qt::Key_Space)
+                           << "Alles auf Anfang: A, B und C sind 0, keine Verknüpfung gewählt, n ist 0" << "resButton"
+                           << "Reset" << "" << show;
+    QTest::newRow("a row hidden") << QStringList{} << "BCheck" << int(Qt::Key_Space)
+                                  << "Zeile B und die Shift-Operationen ausgeblendet" << "BCheck" << "B sichtbar" << ""
+                                  << int(QAccessible::StateChanged);
+    QTest::newRow("the note opens") << QStringList{} << "Feedback" << int(Qt::Key_Return)
+                                    << "Notiz geöffnet: Der Wechseln 0/1 erfolgt durch Mausklick auf das jeweilige "
+                                       "Positions-Feld. quendrix@schule.example"
+                                    << "Feedback" << "Info" << "" << show;
+}
+
+// Each action is heard once, at once: the control as it now is (its name,
+// state and description, read from the focused control), then in one
+// announcement the values it changed.
+void TestAccess::spoken()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, said);
+    QFETCH(QString, focused);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(int, event);
+
+    QVERIFY(QTest::qWaitForWindowActive(fixture->form.get()));
+    switchAccessibilityOn();
+    fixture->clickAll(before);
+    fixture->get(focus)->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0); // what the clicks and the focus had to say
+    QAccessible::installUpdateHandler(&listen);
+    heard = {};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTest::qWait(20);
+    QAccessible::installUpdateHandler(nullptr);
+
+    QCOMPARE(heard.announcements, said.isEmpty() ? QStringList{} : QStringList{said});
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    QAccessibleInterface *now = accessible(*fixture, focused);
+    QCOMPARE(now->text(QAccessible::Name), name);
+    QCOMPARE(now->text(QAccessible::Description), description);
+    QVERIFY2(std::any_of(heard.events.begin(), heard.events.end(),
+                         [&](const QString &e) { return e.startsWith(QString::number(event, 16) + ' '); }),
+             qPrintable(heard.events.join(", ")));
 }
 
 QUENDRIX_TEST_MAIN(TestAccess)

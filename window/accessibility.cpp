@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include "bevelpanel.h"
 #include "captiontext.h"
@@ -13,12 +14,25 @@ namespace quendrix {
 
 namespace {
 
+// "A = 9, C = 9": the values of the registers named in `registers`, as the
+// window shows them now.
+QString valuesNow(const QWidget *control, const QString &registers)
+{
+    QStringList values;
+    for (const QChar reg : registers)
+        values << QStringLiteral("%1 = %2").arg(reg).arg(
+                      captionOf(control->window()->findChild<QWidget *>(reg + QLatin1String("Label"))));
+    return values.join(QLatin1String(", "));
+}
+
 // A control whose name is a fixed lead-in followed by its caption as it is
-// now: "A, Position 3, Stellenwert 8: 1", "Wert von A: 9".
+// now: "A, Position 3, Stellenwert 8: 1", "Wert von A: 9". Its description
+// is the register values that matter there, C among them, so that a screen
+// reader's "where am I" tells the result without leaving the control.
 class CaptionNamed : public QAccessibleWidget {
 public:
-    CaptionNamed(QWidget *widget, QAccessible::Role role, QString leadIn)
-        : QAccessibleWidget(widget, role), m_leadIn(std::move(leadIn))
+    CaptionNamed(QWidget *widget, QAccessible::Role role, QString leadIn, QString registers = {})
+        : QAccessibleWidget(widget, role), m_leadIn(std::move(leadIn)), m_registers(std::move(registers))
     {
     }
 
@@ -26,11 +40,74 @@ public:
     {
         if (t == QAccessible::Name)
             return m_leadIn + captionOf(widget());
+        if (t == QAccessible::Description && !m_registers.isEmpty())
+            return valuesNow(widget(), m_registers);
         return QAccessibleWidget::text(t);
     }
 
 private:
     QString m_leadIn;
+    QString m_registers;
+};
+
+// An operation: a radio button named by the label beside it, described by
+// what it combines and gives.
+class OperationAccessible : public QAccessibleWidget {
+public:
+    explicit OperationAccessible(QWidget *radio) : QAccessibleWidget(radio, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return valuesNow(widget(), QStringLiteral("ABC"));
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+};
+
+// A label that only names the bare radio button or check box beside it. That
+// control carries the name; the label itself is hidden from screen readers,
+// which would otherwise read the name a second time as loose text.
+class NamingLabel : public QAccessibleWidget {
+public:
+    explicit NamingLabel(QWidget *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
+// A column header: its words as a reader hears them, and no children, so a
+// screen reader's flat review reads the header itself, not just its exponent.
+class HeaderAccessible : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 };
 
 // A bit cell of A or B: a push button, pressed as any other.
@@ -103,6 +180,17 @@ QString cellLeadIn(const QString &name)
     return QStringLiteral("%1, Position %2, Stellenwert %3: ").arg(match.captured(1)).arg(p).arg(1 << p);
 }
 
+// The labels beside the bare radio buttons and check boxes, and what each names.
+const QList<std::pair<QString, QString>> kNamedBy = {
+    {"Ops0", "Label12"}, {"Ops1", "Label13"}, {"Ops2", "Label14"}, {"Ops3", "Label15"},
+    {"ACheck", "Label9"}, {"BCheck", "Label11"}, {"CCheck", "Label10"}};
+const QStringList kNamingLabels = [] {
+    QStringList labels;
+    for (const auto &[control, label] : kNamedBy)
+        labels << label;
+    return labels;
+}();
+
 // Where announcements come from: a status bar holding one notification. A
 // notification that becomes showing is spoken whatever has the focus, and
 // inside a status bar without the word "notification" before it.
@@ -122,28 +210,33 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
     if (className == QLatin1String("quendrix::UpDown"))
         return new UpDownAccessible(static_cast<UpDown *>(widget));
     if (const QString leadIn = cellLeadIn(name); !leadIn.isEmpty()) {
+        const QString registers = name[0] == u'C' ? QStringLiteral("C") : name[0] + QStringLiteral("C");
         if (className == QLatin1String("QPushButton"))
-            return new CellButton(widget, QAccessible::Button, leadIn);
+            return new CellButton(widget, QAccessible::Button, leadIn, registers);
         if (className == QLatin1String("quendrix::BevelPanel"))
             return new CaptionNamed(widget, QAccessible::StaticText, leadIn);
     }
     if (className == QLatin1String("QLabel") && name.size() == 6 && name.endsWith(u"Label"))
         return new CaptionNamed(widget, QAccessible::StaticText, QStringLiteral("Wert von %1: ").arg(name[0]));
-    if (className == QLatin1String("quendrix::BevelPanel") || className == QLatin1String("quendrix::HeaderPanel")) {
+    if (className == QLatin1String("QLabel") && kNamingLabels.contains(name))
+        return new NamingLabel(widget);
+    if (className == QLatin1String("QRadioButton") && name.startsWith(QLatin1String("Ops")))
+        return new OperationAccessible(widget);
+    if (className == QLatin1String("quendrix::HeaderPanel"))
+        return new HeaderAccessible(widget, QAccessible::StaticText);
+    if (className == QLatin1String("quendrix::BevelPanel")) {
         const bool captioned = !static_cast<BevelPanel *>(widget)->caption().isEmpty();
         return new QAccessibleWidget(widget, captioned ? QAccessible::StaticText : QAccessible::Grouping);
     }
     return nullptr;
 }
 
-// A bare radio button or check box is named by the label beside it, which
-// also becomes its buddy so the relation is exposed.
-void nameByLabel(QWidget *form, const char *control, const char *label)
+// A bare radio button or check box is named by the label beside it. Not
+// made its buddy: a screen reader would read the name twice, once as the
+// name and once as the label it is "labelled by".
+void nameByLabel(QWidget *form, const QString &control, const QString &label)
 {
-    auto *l = form->findChild<QLabel *>(QString::fromLatin1(label));
-    auto *c = form->findChild<QWidget *>(QString::fromLatin1(control));
-    l->setBuddy(c);
-    c->setAccessibleName(l->text());
+    form->findChild<QWidget *>(control)->setAccessibleName(form->findChild<QLabel *>(label)->text());
 }
 
 } // namespace
@@ -164,26 +257,28 @@ void addAnnouncer(QWidget *form)
     bar->setObjectName(kStatusBar);
     bar->setAttribute(Qt::WA_TransparentForMouseEvents);
     bar->setFocusPolicy(Qt::NoFocus);
-    bar->setGeometry(0, 0, 1, 1);
+    bar->setGeometry(0, 0, 0, 0); // nothing on screen, so nothing in a flat review
     auto *notice = new QWidget(bar);
     notice->setObjectName(kNotice);
-    notice->setGeometry(0, 0, 1, 1);
+    notice->setGeometry(0, 0, 0, 0);
     notice->hide();
 }
 
 void nameControls(QWidget *form)
 {
     addAnnouncer(form);
-    const char *pairs[][2] = {{"Ops0", "Label12"}, {"Ops1", "Label13"}, {"Ops2", "Label14"},
-                              {"Ops3", "Label15"}, {"ACheck", "Label9"}, {"BCheck", "Label11"},
-                              {"CCheck", "Label10"}};
-    for (const auto &[control, label] : pairs)
+    for (const auto &[control, label] : kNamedBy)
         nameByLabel(form, control, label);
 
     form->findChild<QWidget *>("Shift")->setAccessibleName("Stellenzahl n");
+    form->findChild<QWidget *>("Info")->setAccessibleName("Notiz");
+    // The headers as they read; the place values end in "2 hoch p", the
+    // exponent being a label of its own on screen.
     for (const char *header : {"Panel2", "Panel7"}) {
         auto *panel = form->findChild<BevelPanel *>(QString::fromLatin1(header));
-        panel->setAccessibleName(panel->caption().simplified());
+        const QString words = panel->caption().simplified();
+        panel->setAccessibleName(panel->findChild<QLabel *>() ? words + " hoch " + captionOf(panel->findChild<QLabel *>())
+                                                              : words);
     }
     // Each group is named as it is headed on screen.
     const char *groups[][2] = {{"Panel1", "Label3"}, {"Panel3", "Label5"}, {"Panel4", "Label7"},

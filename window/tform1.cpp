@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QScreen>
 #include <QShortcut>
 #include <QWheelEvent>
@@ -13,6 +16,8 @@
 #include "accessibility.h"
 #include "controlfactory.h"
 #include "fonts.h"
+#include "keyboard.h"
+#include "narration.h"
 #include "formgeometry.h"
 #include "placement.h"
 #include "updown.h"
@@ -114,8 +119,9 @@ void TForm1::bindRegisterEvents()
                                               &RegisterLogic::Shift3Click, &RegisterLogic::Shift4Click};
 
     auto onClick = [this](const QString &name, Handler handler) {
-        connect(get<QAbstractButton>(name), &QAbstractButton::clicked, this,
-                [this, handler] { (m_logic.*handler)(); });
+        auto *button = get<QAbstractButton>(name);
+        connect(button, &QAbstractButton::clicked, this,
+                [this, button, handler] { narrated(button, [this, handler] { (m_logic.*handler)(); }); });
     };
     for (int p = 0; p < 8; ++p) {
         onClick(QStringLiteral("A%1").arg(p), aClicks[p]);
@@ -127,24 +133,63 @@ void TForm1::bindRegisterEvents()
 
     // A radio button's click is its becoming chosen, whether by mouse or by
     // the arrow keys; clicking the chosen one again changes nothing.
-    for (int i = 0; i < 4; ++i)
-        connect(get<QAbstractButton>(QStringLiteral("Ops%1").arg(i)), &QAbstractButton::toggled, this,
-                [this](bool checked) {
-                    if (checked)
-                        m_logic.Ops0Click();
-                });
-    connect(get<UpDown>(u"Shift"), &UpDown::clicked, this, [this] { m_logic.ShiftClick(); });
+    for (int i = 0; i < 4; ++i) {
+        auto *radio = get<QAbstractButton>(QStringLiteral("Ops%1").arg(i));
+        connect(radio, &QAbstractButton::toggled, this, [this, radio](bool checked) {
+            if (checked)
+                narrated(radio, [this] { m_logic.Ops0Click(); });
+        });
+    }
+    auto *upDown = get<UpDown>(u"Shift");
+    connect(upDown, &UpDown::clicked, this, [this, upDown] { narrated(upDown, [this] { m_logic.ShiftClick(); }); });
 }
 
 void TForm1::bindWindowEvents()
 {
     // A check box's click is any change of its state, the reset's included.
-    connect(ACheck, &QCheckBox::toggled, this, &TForm1::ACheckClick);
-    connect(BCheck, &QCheckBox::toggled, this, &TForm1::BCheckClick);
-    connect(CCheck, &QCheckBox::toggled, this, &TForm1::CCheckClick);
-    connect(get<QAbstractButton>(u"Feedback"), &QAbstractButton::clicked, this, &TForm1::FeedbackClick);
-    connect(get<QAbstractButton>(u"ok"), &QAbstractButton::clicked, this, &TForm1::okClick);
+    using Handler = void (TForm1::*)();
+    const std::pair<QAbstractButton *, Handler> switches[] = {
+        {ACheck, &TForm1::ACheckClick}, {BCheck, &TForm1::BCheckClick}, {CCheck, &TForm1::CCheckClick},
+        {get<QAbstractButton>(u"Feedback"), &TForm1::FeedbackClick}, {get<QAbstractButton>(u"ok"), &TForm1::okClick}};
+    for (const auto &[control, handler] : switches) {
+        const auto signal = qobject_cast<QCheckBox *>(control) ? &QAbstractButton::toggled : &QAbstractButton::clicked;
+        connect(control, signal, this, [this, control = control, handler = handler] {
+            narrated(control, [this, handler] { (this->*handler)(); });
+        });
+    }
     connect(get<QAbstractButton>(u"Ende"), &QAbstractButton::clicked, this, &TForm1::EndeClick);
+
+    QList<QAbstractButton *> buttons;
+    for (QPushButton *button : findChildren<QPushButton *>())
+        buttons << button;
+    QList<QRadioButton *> group;
+    for (int i = 0; i < 4; ++i)
+        group << get<QRadioButton>(QStringLiteral("Ops%1").arg(i));
+    new KeyboardRules(buttons, group, this);
+}
+
+// Runs what a user action on `control` does, then has a screen reader say
+// what changed. An action within an action (the reset's check boxes) adds
+// nothing of its own.
+void TForm1::narrated(QWidget *control, const std::function<void()> &action)
+{
+    if (m_narrating) {
+        action();
+        return;
+    }
+    m_narrating = true;
+    const Scene before = sceneOf(this);
+    const bool hadFocus = control->hasFocus();
+    action();
+    const Scene after = sceneOf(this);
+    m_narrating = false;
+    // Said once the event is over, so the screen reader has first heard
+    // where the focus went, and the announcement need not say it again.
+    QTimer::singleShot(0, this, [this, control, before, after, hadFocus] {
+        const QString effect = effectOf(control, before, after, !hadFocus && control->hasFocus());
+        if (!effect.isEmpty())
+            announce(this, effect);
+    });
 }
 
 void TForm1::ACheckClick()

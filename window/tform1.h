@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "registerlogic.h"
 #include "widgetcontrols.h"
@@ -44,6 +45,7 @@ private:
     void bindRegisterEvents();
     void bindWindowEvents();
     void placeOnDesktop(const QMarginsF &frame);
+    void narrated(QWidget *control, const std::function<void()> &action);
     void bindZoomKeys();
     void zoomBy(int steps);
     void fitWindowToZoom();
@@ -64,6 +66,7 @@ private:
     QWidget *Info = nullptr, *ok = nullptr;
 
     bool m_placed = false;
+    bool m_narrating = false;
     int m_zoomStep = 0;
     int m_wheelTurn = 0; // eighths of a degree towards the next zoom step
 };
