@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
+#include <QProxyStyle>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -77,6 +78,17 @@ struct FormFixture {
 
     std::unique_ptr<quendrix::TForm1> form = std::make_unique<quendrix::TForm1>();
 };
+
+// The system's button face, the colour of C's cells, as the style the tests
+// run in gives it: Fusion on Linux's offscreen platform, the Windows Vista
+// style on Windows' (under Wine).
+inline QColor buttonFace()
+{
+    const QStyle *style = QApplication::style();
+    if (auto *proxy = qobject_cast<const QProxyStyle *>(style))
+        style = proxy->baseStyle();
+    return style->name() == QLatin1String("windowsvista") ? QColor(245, 245, 245) : QColor(239, 239, 239);
+}
 
 // Runs the application's event loop as a test needs it to, but for at most
 // `ms`: returns exec()'s result, or nothing if the loop had to be stopped.

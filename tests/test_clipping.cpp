@@ -59,7 +59,6 @@ private slots:
     void cleanup() { fixture.reset(); }
 
     void faceIsSansSerif();
-    void captionsFit_data();
     void captionsFit();
     void headersFit();
     void noteFits();
@@ -90,26 +89,27 @@ void TestClipping::faceIsSansSerif()
     QVERIFY2(info.family() != "DejaVu Sans", "DejaVu Sans is too wide for the design sizes");
 }
 
-void TestClipping::captionsFit_data()
-{
-    QTest::addColumn<QString>("name");
-    for (const quendrix::ControlEntry &entry : quendrix::formLayout())
-        if (entry.kind != quendrix::Kind::Header && entry.kind != quendrix::Kind::Memo && !entry.caption.isEmpty())
-            QTest::newRow(qPrintable(entry.name)) << entry.name;
-}
-
+// Every control with a caption, each caption it can show, at this zoom: one
+// window for them all, so the check stays quick where windows are slow to
+// come up (under Wine).
 void TestClipping::captionsFit()
 {
-    QFETCH(QString, name);
-    QWidget *w = fixture->get(name);
-    const QFontMetricsF metrics(w->font());
-    const QRectF area = textArea(w);
-    for (const QString &text : possibleCaptions(name, fixture->caption(name))) {
-        const QRectF ink = metrics.tightBoundingRect(text);
-        QVERIFY2(metrics.horizontalAdvance(text) <= area.width(),
-                 qPrintable(QString("\"%1\" is %2 wide in %3").arg(text).arg(metrics.horizontalAdvance(text)).arg(area.width())));
-        QVERIFY2(ink.height() <= area.height() && metrics.height() <= w->height(),
-                 qPrintable(QString("\"%1\" is %2 high in %3").arg(text).arg(metrics.height()).arg(area.height())));
+    for (const quendrix::ControlEntry &entry : quendrix::formLayout()) {
+        if (entry.kind == quendrix::Kind::Header || entry.kind == quendrix::Kind::Memo || entry.caption.isEmpty())
+            continue;
+        const QString &name = entry.name;
+        QWidget *w = fixture->get(name);
+        const QFontMetricsF metrics(w->font());
+        const QRectF area = textArea(w);
+        for (const QString &text : possibleCaptions(name, fixture->caption(name))) {
+            const QRectF ink = metrics.tightBoundingRect(text);
+            QVERIFY2(metrics.horizontalAdvance(text) <= area.width(),
+                     qPrintable(QString("%1: \"%2\" is %3 wide in %4")
+                                    .arg(name, text).arg(metrics.horizontalAdvance(text)).arg(area.width())));
+            QVERIFY2(ink.height() <= area.height() && metrics.height() <= w->height(),
+                     qPrintable(QString("%1: \"%2\" is %3 high in %4")
+                                    .arg(name, text).arg(metrics.height()).arg(area.height())));
+        }
     }
 }
 

@@ -205,7 +205,7 @@ void TestDrawn::panelColours_data()
     QTest::newRow("switch B") << "Panel10" << QPoint(225, 16) << aqua;
     QTest::newRow("place-value header") << "Panel2" << QPoint(10, 20) << silver;
     QTest::newRow("position header") << "Panel7" << QPoint(10, 20) << silver;
-    QTest::newRow("cell of C") << "C3" << QPoint(4, 4) << QColor(239, 239, 239); // Fusion's button face
+    QTest::newRow("cell of C") << "C3" << QPoint(4, 4) << buttonFace();
 }
 
 void TestDrawn::panelColours()

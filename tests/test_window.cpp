@@ -1,6 +1,8 @@
 // The window as built: every control where the layout puts it, the tab chain,
 // and real clicks travelling from a cell through the logic back to the screen.
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -27,8 +29,7 @@ struct Expected {
 std::vector<Expected> expectedControls()
 {
     std::vector<Expected> e;
-    // The system's button face: Fusion's, the style the tests run in.
-    const QColor btnFace(239, 239, 239);
+    const QColor btnFace = buttonFace();
     auto row = [&](char reg, const char *panel, const char *equals, const char *letter) {
         const QString r(QChar::fromLatin1(reg));
         static std::vector<QByteArray> names; // keeps generated names alive
@@ -294,10 +295,15 @@ void TestWindow::unknownNameIsFatal()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QUENDRIX_EXPECT_DEATH", "1");
     child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {"unknownNameIsFatal"});
-    QVERIFY(child.waitForFinished(60000));
-    const QByteArray output = child.readAll();
+    // The child's report goes to a file: under Wine, Qt Test writes nothing
+    // into a pipe.
+    QTemporaryDir dir;
+    const QString report = dir.filePath("report.txt");
+    child.start(QCoreApplication::applicationFilePath(), {"unknownNameIsFatal", "-o", report + ",txt"});
+    QVERIFY(child.waitForFinished(120000));
+    QFile file(report);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray output = file.readAll();
     QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, output.constData());
     QVERIFY2(output.contains("no QWidget named A8"), output.constData());
 }

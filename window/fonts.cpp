@@ -6,7 +6,15 @@ namespace quendrix {
 
 QStringList fontFamilies()
 {
+#ifdef Q_OS_WIN
+    // Windows' own "MS Sans Serif" is a bitmap face with no size above 24
+    // pixels, and Qt's font database would take it as it is. Windows itself
+    // draws that name with Microsoft Sans Serif, its scalable successor (the
+    // system's font substitutes), so the list starts there.
+    return {"Microsoft Sans Serif", "Arial", "Liberation Sans", "Segoe UI", "sans-serif"};
+#else
     return {"MS Sans Serif", "Liberation Sans", "Arial", "Helvetica", "Nimbus Sans", "sans-serif"};
+#endif
 }
 
 namespace {

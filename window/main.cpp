@@ -20,8 +20,11 @@
 //   tests/   one Qt Test executable per area, run by CTest offscreen;
 //            formfixture.h is how every test makes and reads the window.
 //   bench/   start-up, soak, paste and zoom measurements, the strace session.
-//   tools/   set-up, build, run and test scripts; the snapshot tool.
+//   tools/   set-up, build, run and test scripts; the snapshot tool; the
+//            Windows cross-build (windows, windows-qt, wine-run, windows-dlls).
 //   data/    desktop entry, icon, AppStream data, manual page (cmake --install).
+//   cmake/, packaging*.cmake: the MinGW-w64 toolchain; the Debian package,
+//            the Windows zip and installer.
 
 #include <QApplication>
 #include <cstdio>

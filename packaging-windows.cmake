@@ -1,0 +1,84 @@
+# Windows: the folder a school machine needs to run the program without
+# installing anything (the program, exactly the DLLs and plugins it loads, Qt's
+# German texts), packed as a zip and as an NSIS installer that installs for
+# the current user or, with administrator rights, for all users.
+# qtbase 6.4 has no windeployqt; tools/windows checks the DLL list below
+# against what the files really import.
+
+set(QT_DLLS $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
+install(FILES ${QT_DLLS} DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+
+# MinGW's own runtime, where the compiler keeps it.
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                  OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+    message(FATAL_ERROR "the compiler does not know where ${dll} is")
+  endif()
+  install(FILES ${path} DESTINATION .)
+endforeach()
+
+# Qt's own German texts, from the build machine's Qt of the same version.
+find_file(QTBASE_DE_QM qtbase_de.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(QTBASE_DE_QM)
+  install(FILES ${QTBASE_DE_QM} DESTINATION translations)
+else()
+  message(WARNING "qtbase_de.qm not found (Debian: qt6-translations-l10n); Qt's texts will be English")
+endif()
+# Written apart from the build tree's programs, which must not read it.
+file(WRITE ${CMAKE_BINARY_DIR}/deploy/qt.conf "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
+install(FILES ${CMAKE_BINARY_DIR}/deploy/qt.conf DESTINATION .)
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_NAME quendrix)
+set(CPACK_PACKAGE_VENDOR "Quendrix-Entwickler")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Quendrix)
+set(CPACK_PACKAGE_EXECUTABLES quendrix Quendrix) # the Start-menu entry
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/packaging-windows-names.cmake)
+
+set(CPACK_NSIS_PACKAGE_NAME Quendrix)
+set(CPACK_NSIS_DISPLAY_NAME Quendrix)
+set(CPACK_NSIS_INSTALLED_ICON_NAME quendrix.exe)
+if(QUENDRIX_ICO)
+  set(CPACK_NSIS_MUI_ICON ${QUENDRIX_ICO})
+  set(CPACK_NSIS_MUI_UNIICON ${QUENDRIX_ICO})
+endif()
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+
+# CMake's NSIS template asks for administrator rights always; teachers often
+# have none. The same template, with NSIS's MultiUser instead: for the
+# current user without rights, or for all users with them.
+file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
+macro(replace_once what with)
+  string(FIND "${template}" "${what}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "CMake's NSIS template has changed; not found: ${what}")
+  endif()
+  string(REPLACE "${what}" "${with}" template "${template}")
+endmacro()
+replace_once("  RequestExecutionLevel admin\n" "\
+  !define MULTIUSER_EXECUTIONLEVEL Highest
+  !define MULTIUSER_MUI
+  !define MULTIUSER_INSTALLMODE_COMMANDLINE
+  !define MULTIUSER_USE_PROGRAMFILES64
+  !define MULTIUSER_INSTALLMODE_INSTDIR \"@CPACK_PACKAGE_INSTALL_DIRECTORY@\"
+  !include MultiUser.nsh
+")
+replace_once("  !insertmacro MUI_PAGE_DIRECTORY\n" "  !insertmacro MULTIUSER_PAGE_INSTALLMODE\n  !insertmacro MUI_PAGE_DIRECTORY\n")
+replace_once("Function un.onInit\n" "Function un.onInit\n  !insertmacro MULTIUSER_UNINIT\n  Return\n")
+# In .onInit, the old choice by account type gives way to MultiUser's.
+string(FIND "${template}" "  StrCpy $SV_ALLUSERS \"JustMe\"" from)
+string(FIND "${template}" "  StrCmp \"@CPACK_NSIS_MODIFY_PATH@\" \"ON\" 0 noOptionsPage" to)
+if(from EQUAL -1 OR to EQUAL -1 OR to LESS from)
+  message(FATAL_ERROR "CMake's NSIS template has changed around .onInit")
+endif()
+string(SUBSTRING "${template}" 0 ${from} head)
+string(SUBSTRING "${template}" ${to} -1 tail)
+set(template "${head}  !insertmacro MULTIUSER_INIT\n\n${tail}")
+file(WRITE ${CMAKE_BINARY_DIR}/nsis-template/NSIS.template.in "${template}")
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_BINARY_DIR}/nsis-template)
+
+include(CPack)
