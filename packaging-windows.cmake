@@ -28,6 +28,13 @@ else()
   message(WARNING "qtbase_de.qm not found (Debian: qt6-translations-l10n); Qt's texts will be English")
 endif()
 # Written apart from the build tree's programs, which must not read it.
+# The copied DLLs come with their symbols (libstdc++ alone is 23 MB); the
+# folder gets them stripped, as the program itself is.
+install(CODE "
+  file(GLOB_RECURSE binaries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+  foreach(binary \${binaries})
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${binary}\" COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()")
 file(WRITE ${CMAKE_BINARY_DIR}/deploy/qt.conf "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
 install(FILES ${CMAKE_BINARY_DIR}/deploy/qt.conf DESTINATION .)
 
@@ -36,6 +43,7 @@ set(CPACK_PACKAGE_NAME quendrix)
 set(CPACK_PACKAGE_VENDOR "Quendrix-Entwickler")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Quendrix)
 set(CPACK_PACKAGE_EXECUTABLES quendrix Quendrix) # the Start-menu entry
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/packaging-windows-names.cmake)
 
@@ -52,19 +60,28 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # have none. The same template, with NSIS's MultiUser instead: for the
 # current user without rights, or for all users with them.
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
-macro(replace_once what with)
+# MultiUser's command line (/CurrentUser, /AllUsers) brings NSIS's own StrStr.
+string(REPLACE "StrStr" "CPackStrStr" template "${template}")
+function(replace_once what with)
   string(FIND "${template}" "${what}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "CMake's NSIS template has changed; not found: ${what}")
   endif()
   string(REPLACE "${what}" "${with}" template "${template}")
-endmacro()
+  set(template "${template}" PARENT_SCOPE)
+endfunction()
 replace_once("  RequestExecutionLevel admin\n" "\
   !define MULTIUSER_EXECUTIONLEVEL Highest
   !define MULTIUSER_MUI
   !define MULTIUSER_INSTALLMODE_COMMANDLINE
   !define MULTIUSER_USE_PROGRAMFILES64
   !define MULTIUSER_INSTALLMODE_INSTDIR \"@CPACK_PACKAGE_INSTALL_DIRECTORY@\"
+  ; Where the template notes the folder it installed into: the uninstaller
+  ; finds the install mode (and so the Start menu) again by it.
+  !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"
+  !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME \"\"
+  !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"
+  !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME \"\"
   !include MultiUser.nsh
 ")
 replace_once("  !insertmacro MUI_PAGE_DIRECTORY\n" "  !insertmacro MULTIUSER_PAGE_INSTALLMODE\n  !insertmacro MUI_PAGE_DIRECTORY\n")
@@ -78,6 +95,10 @@ endif()
 string(SUBSTRING "${template}" 0 ${from} head)
 string(SUBSTRING "${template}" ${to} -1 tail)
 set(template "${head}  !insertmacro MULTIUSER_INIT\n\n${tail}")
+# A 64-bit installer for a 64-bit program; it also runs where Wine has no
+# 32-bit side. After the template's first line, which begins with a BOM.
+replace_once("; CPack install script designed for a nmake build\n"
+             "; CPack install script designed for a nmake build\nTarget amd64-unicode\n")
 file(WRITE ${CMAKE_BINARY_DIR}/nsis-template/NSIS.template.in "${template}")
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_BINARY_DIR}/nsis-template)
 
