@@ -30,6 +30,8 @@ int main(int argc, char *argv[])
         QElapsedTimer clock;
         clock.start();
         QTest::keyClick(&form, key, Qt::ControlModifier);
+        // Whatever the step left for later (resizes, updates), then the paint.
+        QCoreApplication::processEvents();
         form.repaint();
         times[form.zoomStep()].push_back(clock.nsecsElapsed() / 1e6);
         clock.restart();

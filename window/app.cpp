@@ -26,8 +26,8 @@ void installQtTranslation()
         delete translator;
 }
 
-// The icon the desktop shows for the window: the installed icon's drawing,
-// rendered at the usual sizes when the program was built.
+} // namespace
+
 QIcon programIcon()
 {
     QIcon icon;
@@ -37,15 +37,12 @@ QIcon programIcon()
     return icon;
 }
 
-} // namespace
-
 void initApplication()
 {
     // The class half of X11's WM_CLASS; the instance half stays "quendrix".
     QCoreApplication::setApplicationName(kWindowClass);
     QCoreApplication::setApplicationVersion(QUENDRIX_VERSION);
     QGuiApplication::setDesktopFileName(kAppId);
-    QApplication::setWindowIcon(programIcon());
     installQtTranslation();
     FormStyle::install();
     installAccessibleFactory();

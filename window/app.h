@@ -2,6 +2,8 @@
 // by the program, the tests, the snapshot tool and the benchmarks alike.
 #pragma once
 
+#include <QIcon>
+
 namespace quendrix {
 
 // The program's names for the desktop: the application id names the desktop
@@ -12,5 +14,9 @@ inline constexpr char kWindowClass[] = "Quendrix";
 
 // Call right after constructing the QApplication.
 void initApplication();
+
+// The icon the desktop shows for the window: the installed icon's drawing,
+// rendered at the usual sizes when the program was built.
+[[nodiscard]] QIcon programIcon();
 
 } // namespace quendrix

@@ -44,7 +44,9 @@ QRect zoomed(const QRect &design, double zoom)
 void applyGeometry(const ControlEntry &entry, QWidget *control, double zoom)
 {
     control->setGeometry(zoomed(entry.geometry, zoom));
-    control->setFont(entry.face ? faceFont(*entry.face, zoom) : formFont(zoom));
+    // Controls without a face of their own take the window's, zoomed with it.
+    if (entry.face)
+        control->setFont(faceFont(*entry.face, zoom));
     if (auto *header = qobject_cast<HeaderPanel *>(control))
         header->setColumns(headerColumns(zoom));
     // The note's margin around its text: Qt's default, four design pixels.

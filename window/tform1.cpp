@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "accessibility.h"
+#include "app.h"
 #include "controlfactory.h"
 #include "fonts.h"
 #include "keyboard.h"
@@ -245,6 +246,9 @@ void TForm1::setVisible(bool visible)
     QWidget::setVisible(true);
     if (const QMarginsF frame(windowHandle()->frameMargins()); !frame.isNull() && frame.toMargins() != expected.toMargins())
         placeOnDesktop(frame);
+    // Loading the icon takes a third as long as building the window; it
+    // follows the first picture.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
 }
 
 // The design size includes the frame: the client area gives up what the
