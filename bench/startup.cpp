@@ -27,7 +27,9 @@ protected:
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
             std::printf("%.3f\n", m_clock.nsecsElapsed() / 1e6);
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            // At once: what either window leaves for after its first
+            // picture (the program's icon) is not part of the start.
+            QCoreApplication::exit(0);
         }
         return QObject::eventFilter(watched, event);
     }

@@ -1,7 +1,7 @@
 #include "app.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -30,10 +30,10 @@ void installQtTranslation()
 
 QIcon programIcon()
 {
+    // Whatever sizes the build rendered; none where it could not.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        if (const QString file = QStringLiteral(":/icons/quendrix-%1.png").arg(size); QFile::exists(file))
-            icon.addFile(file, QSize(size, size));
+    for (const QFileInfo &file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+        icon.addFile(file.filePath());
     return icon;
 }
 

@@ -246,8 +246,17 @@ void TForm1::setVisible(bool visible)
     QWidget::setVisible(true);
     if (const QMarginsF frame(windowHandle()->frameMargins()); !frame.isNull() && frame.toMargins() != expected.toMargins())
         placeOnDesktop(frame);
-    // Loading the icon takes a third as long as building the window; it
-    // follows the first picture.
+}
+
+// Decoding the icon takes a fifth as long as building the window, so it
+// waits until the window has its first picture: the taskbar can wait for it,
+// the pupil should not.
+void TForm1::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (m_hasIcon)
+        return;
+    m_hasIcon = true;
     QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
 }
 

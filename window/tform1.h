@@ -52,6 +52,7 @@ private:
     [[nodiscard]] double zoom() const;
     [[nodiscard]] QSize zoomedOuterSize(int step) const;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
     // The control of that name and kind; anything else is fatal.
     template <typename T = QWidget>
@@ -66,6 +67,7 @@ private:
     QWidget *Info = nullptr, *ok = nullptr;
 
     bool m_placed = false;
+    bool m_hasIcon = false;
     bool m_narrating = false;
     int m_zoomStep = 0;
     int m_wheelTurn = 0; // eighths of a degree towards the next zoom step
