@@ -29,10 +29,7 @@ struct FormFixture {
     template <typename T = QWidget>
     T *get(const QString &name) const
     {
-        auto *typed = qobject_cast<T *>(form->control(name));
-        if (!typed)
-            qFatal("the window has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
-        return typed;
+        return form->get<T>(name);
     }
 
     void click(const QString &name) const { QTest::mouseClick(get(name), Qt::LeftButton); }

@@ -50,11 +50,30 @@ private:
     QString m_registers;
 };
 
+// A button our own interface stands in for, pressed as Qt's would be.
+template <typename Base>
+class Pressable : public Base {
+public:
+    using Base::Base;
+
+    QStringList actionNames() const override
+    {
+        return QStringList{QAccessibleActionInterface::pressAction()} + Base::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == QAccessibleActionInterface::pressAction())
+            static_cast<QAbstractButton *>(this->widget())->click();
+        else
+            Base::doAction(action);
+    }
+};
+
 // An operation: a radio button named by the label beside it, described by
 // what it combines and gives.
-class OperationAccessible : public QAccessibleWidget {
+class OperationAccessible : public Pressable<QAccessibleWidget> {
 public:
-    explicit OperationAccessible(QWidget *radio) : QAccessibleWidget(radio, QAccessible::RadioButton) {}
+    explicit OperationAccessible(QWidget *radio) : Pressable(radio, QAccessible::RadioButton) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -66,23 +85,9 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = true;
-        s.checked = button()->isChecked();
+        s.checked = static_cast<QAbstractButton *>(widget())->isChecked();
         return s;
     }
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction())
-            button()->click();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
-private:
-    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
 };
 
 // A label that only names the bare radio button or check box beside it. That
@@ -111,19 +116,7 @@ public:
 };
 
 // A bit cell of A or B: a push button, pressed as any other.
-class CellButton : public CaptionNamed {
-public:
-    using CaptionNamed::CaptionNamed;
-
-    QStringList actionNames() const override { return QStringList{pressAction()} + CaptionNamed::actionNames(); }
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction())
-            static_cast<QAbstractButton *>(widget())->click();
-        else
-            CaptionNamed::doAction(action);
-    }
-};
+using CellButton = Pressable<CaptionNamed>;
 
 // The up-down as a spin box without text: its value is n, and assistive
 // tools can step it as the arrows do.
@@ -239,17 +232,6 @@ void nameByLabel(QWidget *form, const QString &control, const QString &label)
     form->findChild<QWidget *>(control)->setAccessibleName(form->findChild<QLabel *>(label)->text());
 }
 
-} // namespace
-
-void installAccessibleFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(&accessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
 // An invisible status bar in the corner of the form, and its notice.
 void addAnnouncer(QWidget *form)
 {
@@ -262,6 +244,17 @@ void addAnnouncer(QWidget *form)
     notice->setObjectName(kNotice);
     notice->setGeometry(0, 0, 0, 0);
     notice->hide();
+}
+
+} // namespace
+
+void installAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&accessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 void nameControls(QWidget *form)

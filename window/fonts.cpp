@@ -1,6 +1,6 @@
 #include "fonts.h"
 
-#include <cmath>
+#include "zoom.h"
 
 namespace quendrix {
 
@@ -24,7 +24,7 @@ QFont sansFont(int pixelHeight, bool bold, double zoom)
     QFont font;
     font.setFamilies(fontFamilies());
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelHeight * zoom))));
+    font.setPixelSize(zoomed(pixelHeight, zoom));
     font.setBold(bold);
     return font;
 }

@@ -2,20 +2,15 @@
 
 #include <QFontMetricsF>
 #include <QTextEdit>
-#include <cmath>
 
 #include "fonts.h"
 #include "formlayout.h"
 #include "headerpanel.h"
+#include "zoom.h"
 
 namespace quendrix {
 
 namespace {
-
-int zoomed(int design, double zoom)
-{
-    return static_cast<int>(std::lround(design * zoom));
-}
 
 // Both headers put their numbers over the cell columns below them and start
 // their closing words at the same x: where "Stellenwert 2" must start to end

@@ -13,8 +13,9 @@
 //            logic and holds the window's own switches; widgetcontrols.cpp,
 //            the logic's view of the widgets; accessibility.cpp, what a screen
 //            reader hears, narration.cpp, what it is told after an action;
-//            keyboard.cpp, Return and the arrow keys; formstyle.cpp, the focus mark and the style's
-//            sizes at the zoom; zoom.cpp, the zoom steps; the widgets Qt lacks
+//            keyboard.cpp, Return and the arrow keys; formstyle.cpp, the
+//            focus mark and the style's sizes at the zoom; zoom.cpp, the zoom
+//            steps; the widgets Qt lacks
 //            (bevelpanel, headerpanel, updown, infonote); captiontext.cpp and
 //            fonts.cpp, small helpers used throughout.
 //   tests/   one Qt Test executable per area, run by CTest offscreen;

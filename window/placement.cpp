@@ -12,12 +12,21 @@ QRect placedOuter(const QSize &outer, const QRect &workArea)
 {
     QRect placed({0, 0}, outer);
     placed.moveCenter(workArea.center());
-    // Too large for the work area: its top-left corner at the area's.
-    if (placed.left() < workArea.left())
-        placed.moveLeft(workArea.left());
-    if (placed.top() < workArea.top())
-        placed.moveTop(workArea.top());
-    return placed;
+    return keptInside(placed, workArea);
+}
+
+QRect keptInside(QRect outer, const QRect &workArea)
+{
+    // Right and bottom first, so that left and top win where it cannot fit.
+    if (outer.right() > workArea.right())
+        outer.moveRight(workArea.right());
+    if (outer.bottom() > workArea.bottom())
+        outer.moveBottom(workArea.bottom());
+    if (outer.left() < workArea.left())
+        outer.moveLeft(workArea.left());
+    if (outer.top() < workArea.top())
+        outer.moveTop(workArea.top());
+    return outer;
 }
 
 QMarginsF expectedFrame(QWindow *window)

@@ -12,6 +12,10 @@ namespace quendrix {
 
 [[nodiscard]] QRect placedOuter(const QSize &outer, const QRect &workArea);
 
+// `outer` moved only as far as it must to lie inside the work area; where it
+// is too large, its top-left corner at the area's.
+[[nodiscard]] QRect keptInside(QRect outer, const QRect &workArea);
+
 // The frame the platform will draw around `window`, as well as it can be
 // known before the window is first shown: asked of an X11 window manager,
 // else what Qt knows (its own decorations on Wayland, the system's on

@@ -5,9 +5,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
@@ -17,9 +17,9 @@
 #include "app.h"
 #include "controlfactory.h"
 #include "fonts.h"
+#include "formgeometry.h"
 #include "keyboard.h"
 #include "narration.h"
-#include "formgeometry.h"
 #include "placement.h"
 #include "updown.h"
 #include "zoom.h"
@@ -46,15 +46,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     bindRegisterEvents();
     bindWindowEvents();
     bindZoomKeys();
-}
-
-template <typename T>
-T *TForm1::get(QStringView name) const
-{
-    auto *w = qobject_cast<T *>(control(name));
-    if (!w)
-        qFatal("the window has no %s named %s", T::staticMetaObject.className(), qPrintable(name.toString()));
-    return w;
 }
 
 void TForm1::buildControls()
@@ -248,9 +239,8 @@ void TForm1::setVisible(bool visible)
         placeOnDesktop(frame);
 }
 
-// Decoding the icon takes a fifth as long as building the window, so it
-// waits until the window has its first picture: the taskbar can wait for it,
-// the pupil should not.
+// Decoding the icon takes milliseconds, so it waits until the window has its
+// first picture: the taskbar can wait for it, the pupil should not.
 void TForm1::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
@@ -348,17 +338,8 @@ void TForm1::fitWindowToZoom()
 {
     if (!isVisible() || !windowHandle())
         return; // placed as a whole when first shown
-    const QRect area = screen()->availableGeometry();
-    QRect outer(frameGeometry().topLeft(), zoomedOuterSize(m_zoomStep));
-    if (outer.right() > area.right())
-        outer.moveRight(area.right());
-    if (outer.bottom() > area.bottom())
-        outer.moveBottom(area.bottom());
-    if (outer.left() < area.left())
-        outer.moveLeft(area.left());
-    if (outer.top() < area.top())
-        outer.moveTop(area.top());
-    setGeometry(clientArea(outer, QMarginsF(windowHandle()->frameMargins())));
+    const QRect outer(frameGeometry().topLeft(), zoomedOuterSize(m_zoomStep));
+    setGeometry(clientArea(keptInside(outer, screen()->availableGeometry()), QMarginsF(windowHandle()->frameMargins())));
 }
 
 } // namespace quendrix

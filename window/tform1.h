@@ -21,6 +21,9 @@ public:
     // Any control of the window by its name, e.g. "A3" or "Panel5"; nullptr
     // if there is none.
     [[nodiscard]] QWidget *control(QStringView name) const { return m_controls.widget(name); }
+    // The control of that name and kind; anything else is fatal.
+    template <typename T = QWidget>
+    [[nodiscard]] T *get(QStringView name) const;
     [[nodiscard]] const RegisterLogic &logic() const { return m_logic; }
 
     // The zoom, as a step of kZoomSteps. A step is offered only where the
@@ -54,10 +57,6 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
-    // The control of that name and kind; anything else is fatal.
-    template <typename T = QWidget>
-    [[nodiscard]] T *get(QStringView name) const;
-
     WidgetControls m_controls;
     RegisterLogic m_logic{m_controls};
 
@@ -72,5 +71,14 @@ private:
     int m_zoomStep = 0;
     int m_wheelTurn = 0; // eighths of a degree towards the next zoom step
 };
+
+template <typename T>
+T *TForm1::get(QStringView name) const
+{
+    auto *w = qobject_cast<T *>(control(name));
+    if (!w)
+        qFatal("the window has no %s named %s", T::staticMetaObject.className(), qPrintable(name.toString()));
+    return w;
+}
 
 } // namespace quendrix

@@ -1,14 +1,14 @@
 #include "x11frame.h"
 
 #include <QElapsedTimer>
-#include <algorithm>
-#include <cstring>
-#include <vector>
 #include <QGuiApplication>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace quendrix {
@@ -72,9 +72,8 @@ std::optional<QMarginsF> requestFrameExtents(QWindow *window, int timeoutMs)
     clock.start();
     do {
         const auto values = property(c, win, extents, XCB_ATOM_CARDINAL);
-        if (values.size() == 4) {
+        if (values.size() == 4)
             return QMarginsF(values[0], values[2], values[1], values[3]) / window->devicePixelRatio();
-        }
         QThread::msleep(5);
     } while (clock.elapsed() < timeoutMs);
     return std::nullopt;

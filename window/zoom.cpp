@@ -23,10 +23,15 @@ void setZoomOf(QWidget *window, double zoom)
     window->setProperty(kZoomProperty, zoom);
 }
 
+int zoomed(int designPixels, double zoom)
+{
+    const int pixels = static_cast<int>(std::lround(designPixels * zoom));
+    return designPixels > 0 ? std::max(pixels, 1) : pixels;
+}
+
 int zoomed(int designPixels, const QWidget *widget)
 {
-    const int pixels = static_cast<int>(std::lround(designPixels * zoomOf(widget)));
-    return designPixels > 0 ? std::max(pixels, 1) : pixels;
+    return zoomed(designPixels, zoomOf(widget));
 }
 
 } // namespace quendrix

@@ -16,8 +16,9 @@ inline constexpr std::array<double, 7> kZoomSteps{1.0, 1.25, 1.5, 1.75, 2.0, 2.5
 [[nodiscard]] double zoomOf(const QWidget *widget);
 void setZoomOf(QWidget *window, double zoom);
 
-// A length of the design, in pixels at the widget's zoom; at least 1 where
-// the design has at least 1, so no line disappears.
+// A length of the design, in pixels at `zoom` or at the widget's zoom; at
+// least 1 where the design has at least 1, so no line disappears.
+[[nodiscard]] int zoomed(int designPixels, double zoom);
 [[nodiscard]] int zoomed(int designPixels, const QWidget *widget);
 
 } // namespace quendrix
