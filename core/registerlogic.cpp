@@ -91,16 +91,27 @@ void RegisterLogic::ShiftClick()
     setShiftCaptions(decimalText(m_regs.ShiftN));
 }
 
+Byte shifted(int which, Byte a, Byte n)
+{
+    const unsigned bit = 1u << (n & 7);
+    switch (which) {
+    case 1: return static_cast<Byte>(bit);
+    case 2: return static_cast<Byte>(~bit);
+    case 3: return static_cast<Byte>(unsigned{a} << (n & 7));
+    default: return static_cast<Byte>(unsigned{a} >> (n & 7));
+    }
+}
+
 // The first two shifts write the cells and let calcB read B back from them.
 void RegisterLogic::Shift1Click()
 {
-    writeCells('B', static_cast<Byte>(1u << (m_regs.ShiftN & 7)));
+    writeCells('B', shifted(1, m_regs.AValue, m_regs.ShiftN));
     calcB();
 }
 
 void RegisterLogic::Shift2Click()
 {
-    writeCells('B', static_cast<Byte>(~(1u << (m_regs.ShiftN & 7))));
+    writeCells('B', shifted(2, m_regs.AValue, m_regs.ShiftN));
     calcB();
 }
 
@@ -115,12 +126,12 @@ void RegisterLogic::writeB(Byte value)
 
 void RegisterLogic::Shift3Click()
 {
-    writeB(static_cast<Byte>(unsigned{m_regs.AValue} << m_regs.ShiftN));
+    writeB(shifted(3, m_regs.AValue, m_regs.ShiftN));
 }
 
 void RegisterLogic::Shift4Click()
 {
-    writeB(static_cast<Byte>(unsigned{m_regs.AValue} >> m_regs.ShiftN));
+    writeB(shifted(4, m_regs.AValue, m_regs.ShiftN));
 }
 
 void RegisterLogic::reset()

@@ -8,6 +8,10 @@
 
 namespace quendrix {
 
+// What the shift button Shift`which` (1 to 4) makes B from A and n:
+// 1 shl n, not (1 shl n), A shl n and A shr n, all in 8 bits.
+[[nodiscard]] Byte shifted(int which, Byte a, Byte n);
+
 class RegisterLogic {
 public:
     explicit RegisterLogic(Controls &controls) : m_controls(controls) {}

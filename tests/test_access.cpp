@@ -53,6 +53,19 @@ void listen(QAccessibleEvent *event)
         heard.announcements << QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
 }
 
+// Clicks the named controls; "n+" is a click on the up-down's upper arrow.
+void clickAll(const FormFixture &f, const QStringList &names)
+{
+    for (const QString &name : names) {
+        if (name != "n+") {
+            f.click(name);
+            continue;
+        }
+        auto *upDown = f.get<quendrix::UpDown>("Shift");
+        QTest::mouseClick(upDown, Qt::LeftButton, {}, upDown->arrowRect(quendrix::UpDown::Button::Up).center());
+    }
+}
+
 } // namespace
 
 class TestAccess : public QObject {
@@ -74,6 +87,11 @@ private slots:
     void spoken();
     void hiddenRowsLeaveTheChain();
     void tabLeavesTheNote();
+    void descriptions_data();
+    void descriptions();
+    void cellGrid_data();
+    void cellGrid();
+    void noteTakesTheFocus();
 
 private:
     std::unique_ptr<FormFixture> fixture;
@@ -298,27 +316,44 @@ void TestAccess::spoken_data()
         << QStringList{} << "B0" << int(Qt::Key_Return) << "1. B = 1" << "B0" << "B, Position 0, Stellenwert 1: 1"
         << "B = 1, C = 0" << show;
     QTest::newRow("an operation chosen with Space")
-        << QStringList{"A0", "B1"} << "Ops1" << int(Qt::Key_Space) << "C = A or B ausgewählt, 2 von 4. C = 3" << "Ops1"
+        << QStringList{"A0", "B1"} << "Ops1" << int(Qt::Key_Space) << "C = A or B, 2 von 4. C = 3" << "Ops1"
         << "C = A or B" << "A = 1, B = 2, C = 3" << int(QAccessible::StateChanged);
     QTest::newRow("an operation reached with an arrow")
         << QStringList{"A0", "B1", "Ops1"} << "Ops1" << int(Qt::Key_Down) << "3 von 4" << "Ops2" << "C = A and B"
         << "A = 1, B = 2, C = 0" << int(QAccessible::Focus);
     QTest::newRow("a shift") << QStringList{"A0", "Ops3"} << "Shift1" << int(Qt::Key_Return) << "B = 1, C = 0"
-                             << "Shift1" << "B = 1 shl n" << "" << show;
+                             << "Shift1" << "B = 1 shl n" << "A = 1, n = 0, B = 1, C = 0. Ergibt B = 1" << show;
     QTest::newRow("a shift that leaves B") << QStringList{} << "Shift4" << int(Qt::Key_Space) << "B bleibt 0"
-                                           << "Shift4" << "B = A shr n" << "" << show;
+                                           << "Shift4" << "B = A shr n" << "A = 0, n = 0, B = 0, C = 0. Ergibt B = 0"
+                                           << show;
     QTest::newRow("the up-down speaks for itself") << QStringList{} << "Shift" << int(Qt::Key_Up) << "" << "Shift"
-                                                   << "Stellenzahl n" << "" << int(QAccessible::ValueChanged);
+                                                   << "Stellenzahl n" << "n = 1, von 0 bis 7"
+                                                   << int(QAccessible::ValueChanged);
+    QTest::newRow("the up-down at 0") << QStringList{} << "Shift" << int(Qt::Key_Down)
+                                      << "n bleibt 0: kleiner geht nicht" << "Shift" << "Stellenzahl n"
+                                      << "n = 0, von 0 bis 7" << show;
+    QTest::newRow("the up-down at 7") << QStringList{"n+", "n+", "n+", "n+", "n+", "n+", "n+"} << "Shift"
+                                      << int(Qt::Key_Up) << "n bleibt 7: größer geht nicht" << "Shift"
+                                      << "Stellenzahl n" << "n = 7, von 0 bis 7" << show;
+    QTest::newRow("Return on an operation")
+        << QStringList{} << "Ops2" << int(Qt::Key_Return) << "C = A and B, 3 von 4. C bleibt 0" << "Ops2"
+        << "C = A and B" << "A = 0, B = 0, C = 0" << int(QAccessible::StateChanged);
+    QTest::newRow("the chosen operation again")
+        << QStringList{"A0", "Ops0"} << "Ops0" << int(Qt::Key_Space) << "C = not A ist schon gewählt. C = 254"
+        << "Ops0" << "C = not A" << "A = 1, B = 0, C = 254" << show;
+    QTest::newRow("Return on a check box") << QStringList{} << "ACheck" << int(Qt::Key_Return)
+                                           << "Zeile A ausgeblendet" << "ACheck" << "A sichtbar"
+                                           << "ausgeblendet: Zeile A" << int(QAccessible::StateChanged);
     QTest::newRow("Reset") << QStringList{"A0", "Ops0", "BCheck"} << "resButton" << int(Qt::Key_Space)
                            << "Alles auf Anfang: A, B und C sind 0, keine Verknüpfung gewählt, n ist 0" << "resButton"
                            << "Reset" << "" << show;
     QTest::newRow("a row hidden") << QStringList{} << "BCheck" << int(Qt::Key_Space)
-                                  << "Zeile B und die Shift-Operationen ausgeblendet" << "BCheck" << "B sichtbar" << ""
-                                  << int(QAccessible::StateChanged);
+                                  << "Zeile B und die Shift-Operationen ausgeblendet" << "BCheck" << "B sichtbar"
+                                  << "ausgeblendet: Zeile B und die Shift-Operationen" << int(QAccessible::StateChanged);
     QTest::newRow("the note opens") << QStringList{} << "Feedback" << int(Qt::Key_Return)
                                     << "Notiz geöffnet: Der Wechseln 0/1 erfolgt durch Mausklick auf das jeweilige "
                                        "Positions-Feld. quendrix@schule.example"
-                                    << "Feedback" << "Info" << "" << show;
+                                    << "ok" << "OK" << "" << show;
 }
 
 // Each action is heard once, at once: the control as it now is (its name,
@@ -337,7 +372,7 @@ void TestAccess::spoken()
 
     QVERIFY(QTest::qWaitForWindowActive(fixture->form.get()));
     switchAccessibilityOn();
-    fixture->clickAll(before);
+    clickAll(*fixture, before);
     fixture->get(focus)->setFocus(Qt::TabFocusReason);
     QTest::qWait(0); // what the clicks and the focus had to say
     QAccessible::installUpdateHandler(&listen);
@@ -354,6 +389,138 @@ void TestAccess::spoken()
     QVERIFY2(std::any_of(heard.events.begin(), heard.events.end(),
                          [&](const QString &e) { return e.startsWith(QString::number(event, 16) + ' '); }),
              qPrintable(heard.events.join(", ")));
+}
+
+// What "where am I" says on each kind of control that changes a value: the
+// values that matter there, as they are now.
+void TestAccess::descriptions_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("description");
+    auto row = [](const char *tag, QStringList clicks, const char *control, const char *description) {
+        QTest::newRow(tag) << clicks << control << description;
+    };
+    row("cell", {"B2"}, "B2", "B = 4, C = 0");
+    row("operation, none chosen", {}, "Ops0", "Keine Verknüpfung gewählt. A = 0, B = 0, C = 0");
+    row("operation, another chosen", {"A0", "Ops1"}, "Ops3", "Gewählt ist C = A or B. A = 1, B = 0, C = 1");
+    row("operation, this one chosen", {"A0", "Ops1"}, "Ops1", "A = 1, B = 0, C = 1");
+    row("A shl n", {"A0", "A1", "n+", "n+"}, "Shift3", "A = 3, n = 2, B = 0, C = 0. Ergibt B = 12");
+    row("A shr n", {"A7", "n+", "n+", "Ops3"}, "Shift4", "A = 128, n = 2, B = 0, C = 128. Ergibt B = 32");
+    row("not (1 shl n)", {"n+"}, "Shift2", "A = 0, n = 1, B = 0, C = 0. Ergibt B = 253");
+    row("1 shl n, before n is chosen", {}, "Shift1", "A = 0, n = 0, B = 0, C = 0. Ergibt B = 1");
+    row("up-down", {"n+", "n+", "n+"}, "Shift", "n = 3, von 0 bis 7");
+    row("switch, shown", {}, "CCheck", "eingeblendet: Zeile C und die logischen Verknüpfungen");
+    row("switch, hidden", {"ACheck"}, "ACheck", "ausgeblendet: Zeile A");
+}
+
+void TestAccess::descriptions()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, control);
+    QFETCH(QString, description);
+    clickAll(*fixture, clicks);
+    QCOMPARE(accessible(*fixture, control)->text(QAccessible::Description), description);
+}
+
+// The cells of A and B are a grid for the arrow keys; where a key leads
+// nowhere the focus stays and a screen reader hears why. Nothing is set.
+void TestAccess::cellGrid_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("said");
+    auto row = [](const char *tag, QStringList clicks, const char *from, Qt::Key key, const char *to,
+                  const char *said) { QTest::newRow(tag) << clicks << from << int(key) << to << said; };
+    row("Right along A", {}, "A5", Qt::Key_Right, "A4", "");
+    row("Left along B", {}, "B0", Qt::Key_Left, "B1", "");
+    row("Down from A to B", {}, "A3", Qt::Key_Down, "B3", "");
+    row("Up from B to A", {}, "B6", Qt::Key_Up, "A6", "");
+    row("Left at the start of the row", {}, "A7", Qt::Key_Left, "A7", "Position 7 ist die erste der Zeile");
+    row("Right at the end of the row", {}, "B0", Qt::Key_Right, "B0", "Position 0 ist die letzte der Zeile");
+    row("Up from A", {}, "A2", Qt::Key_Up, "A2", "Keine Zeile über A");
+    row("Down from B", {}, "B2", Qt::Key_Down, "B2", "Zeile C wird berechnet, nicht gesetzt");
+    row("Down into a hidden row", {"BCheck"}, "A2", Qt::Key_Down, "A2", "Zeile B ist ausgeblendet");
+    row("Right to a cell under the note", {"Feedback"}, "B7", Qt::Key_Right, "B7", "Von der Notiz verdeckt");
+}
+
+void TestAccess::cellGrid()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    QFETCH(QString, said);
+    QVERIFY(QTest::qWaitForWindowActive(fixture->form.get()));
+    switchAccessibilityOn();
+    clickAll(*fixture, clicks);
+    fixture->get(from)->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    QAccessible::installUpdateHandler(&listen);
+    heard = {};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTest::qWait(20);
+    QAccessible::installUpdateHandler(nullptr);
+    QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    QCOMPARE(heard.announcements, said.isEmpty() ? QStringList{} : QStringList{said});
+    QCOMPARE(fixture->caption("ALabel"), "0");
+    QCOMPARE(fixture->caption("BLabel"), "0");
+}
+
+// The note lies on the window: the focus goes to its OK, never to what lies
+// under it, and back to Info when it closes, by OK or by Escape.
+void TestAccess::noteTakesTheFocus()
+{
+    QVERIFY(QTest::qWaitForWindowActive(fixture->form.get()));
+    auto focused = [] { return QApplication::focusWidget()->objectName(); };
+    auto *note = fixture->get("Info");
+    auto open = [&] {
+        fixture->get("Feedback")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(fixture->shown("Info"));
+        QCOMPARE(focused(), "ok");
+    };
+
+    open();
+    // Once round the whole chain: nothing the note lies over, even in part.
+    QStringList walked;
+    for (int i = 0; i < 40 && !walked.contains(focused()); ++i) {
+        walked << focused();
+        QWidget *w = QApplication::focusWidget();
+        if (w != note && w != fixture->get("ok"))
+            QVERIFY2(!QRect(w->mapTo(fixture->form.get(), QPoint()), w->size()).intersects(note->geometry()),
+                     qPrintable(w->objectName() + " lies under the note"));
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    QVERIFY(walked.contains("B7"));
+    QVERIFY(!walked.contains("B6"));
+    QVERIFY(!walked.contains("B0"));
+
+    // Closed by Escape from OK, from the note, and by OK itself: home to Info.
+    const std::pair<const char *, Qt::Key> closings[] = {
+        {"ok", Qt::Key_Escape}, {"Info", Qt::Key_Escape}, {"ok", Qt::Key_Space}};
+    for (const auto &[from, key] : closings) {
+        if (!fixture->shown("Info"))
+            open();
+        fixture->get(from)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QVERIFY2(!fixture->shown("Info"), from);
+        QCOMPARE(focused(), "Feedback");
+    }
+
+    // Escape elsewhere in the window closes it too, and the focus stays.
+    open();
+    fixture->get("resButton")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!fixture->shown("Info"));
+    QCOMPARE(focused(), "resButton");
+
+    // Closed, what lay under it is a Tab stop again.
+    fixture->get("B7")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focused(), "B6");
 }
 
 QUENDRIX_TEST_MAIN(TestAccess)

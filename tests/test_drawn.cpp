@@ -232,7 +232,9 @@ void TestDrawn::focusMarkIsVisible_data()
 }
 
 // With the focus, a dark frame stands around or just inside the control:
-// on each side a line, most of the side long, that was not dark before.
+// on each side a line, most of the side long, that was not dark before, and
+// at least two lines wide, as on the buttons, so a class sees it on the
+// projector.
 void TestDrawn::focusMarkIsVisible()
 {
     QFETCH(QString, control);
@@ -243,7 +245,8 @@ void TestDrawn::focusMarkIsVisible()
     QVERIFY(w->hasFocus());
     const QImage after = picture(true);
     const QRect r = onPicture(w, after);
-    const int band = 6 * after.devicePixelRatio();
+    const int dpr = int(after.devicePixelRatio());
+    const int outside = 4 * dpr, band = 10 * dpr;
 
     auto darkLine = [&](bool horizontal, int at) {
         const int length = horizontal ? r.width() : r.height();
@@ -254,16 +257,19 @@ void TestDrawn::focusMarkIsVisible()
         }
         return newlyDark >= 0.7 * length;
     };
-    auto sideMarked = [&](bool horizontal, int from, int step) {
+    // Dark lines found going inwards from just outside the side.
+    auto markWidth = [&](bool horizontal, int from, int step) {
+        int lines = 0;
         for (int d = 0; d < band; ++d)
-            if (darkLine(horizontal, from + step * d))
-                return true;
-        return false;
+            lines += darkLine(horizontal, from - step * outside + step * d);
+        return lines;
     };
-    QVERIFY2(sideMarked(true, r.top(), 1), "no mark along the top");
-    QVERIFY2(sideMarked(true, r.bottom(), -1), "no mark along the bottom");
-    QVERIFY2(sideMarked(false, r.left(), 1), "no mark along the left");
-    QVERIFY2(sideMarked(false, r.right(), -1), "no mark along the right");
+    const int widths[] = {markWidth(true, r.top(), 1), markWidth(true, r.bottom(), -1),
+                          markWidth(false, r.left(), 1), markWidth(false, r.right(), -1)};
+    const char *sides[] = {"top", "bottom", "left", "right"};
+    for (int side = 0; side < 4; ++side)
+        QVERIFY2(widths[side] >= 2 * dpr, qPrintable(QStringLiteral("the mark along the %1 is %2 lines wide")
+                                                          .arg(sides[side]).arg(widths[side])));
 }
 
 // A row of bits reads left to right whatever the application's direction

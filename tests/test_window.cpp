@@ -213,21 +213,30 @@ void TestWindow::infoNote()
 
 void TestWindow::tabChain()
 {
-    const QStringList expected{"A0", "A1", "A7", "A6", "A5", "A4", "A3", "A2",
-                               "B0", "B1", "B7", "B6", "B5", "B4", "B3", "B2",
+    // Along each row as it reads, left to right, whatever order the cells
+    // were made in.
+    const QStringList expected{"A7", "A6", "A5", "A4", "A3", "A2", "A1", "A0",
+                               "B7", "B6", "B5", "B4", "B3", "B2", "B1", "B0",
                                "resButton", "Ops0", // the radio group is one stop
 
                                "Shift1", "Shift2", "Shift", "Shift3", "Shift4",
                                "Ende", "ACheck", "CCheck", "BCheck", "Feedback"};
     QVERIFY(QTest::qWaitForWindowActive(fixture->form.get()));
-    fixture->get("A0")->setFocus();
+    fixture->get("A7")->setFocus();
     QStringList walked;
     for (int i = 0; i < expected.size(); ++i) {
         walked << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(walked, expected);
-    QCOMPARE(QApplication::focusWidget()->objectName(), "A0"); // the note and OK are hidden
+    QCOMPARE(QApplication::focusWidget()->objectName(), "A7"); // the note and OK are hidden
+    // Shift+Tab walks the same chain back.
+    QStringList back;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        back.prepend(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(back, expected);
 
     // Once an operation is chosen, Tab enters the group at the chosen one.
     fixture->click("Ops2");

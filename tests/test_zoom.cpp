@@ -92,6 +92,14 @@ void TestZoom::steps()
     QCOMPARE(fixture->get("Shift1")->font().pixelSize(), std::lround(13 * z));
     QCOMPARE(fixture->get("Info")->font().pixelSize(), std::lround(11 * z));
     QCOMPARE(fixture->form->font().pixelSize(), std::lround(11 * z));
+    // The focus ring of a bare radio button grows with the rest.
+    auto *radio = fixture->get("Ops2");
+    radio->setFocus(Qt::TabFocusReason);
+    auto *ring = fixture->form->findChild<QWidget *>("quendrixFocusRing");
+    QVERIFY(ring && ring->isVisible());
+    const int margin = quendrix::zoomed(3, z);
+    QCOMPARE(QRect(ring->mapTo(fixture->form.get(), QPoint()), ring->size()),
+             QRect(radio->mapTo(fixture->form.get(), QPoint()), radio->size()).adjusted(-margin, -margin, margin, margin));
 
     // Where the design puts the centre of A3, at this zoom.
     const QPoint centre = (QPointF(24 + 88 + 48 * 4 + 20.5, 120 + 8 + 20.5) * z).toPoint();
@@ -126,7 +134,7 @@ void TestZoom::keys()
     QCOMPARE(spoken(*fixture), QStringLiteral("Zoom %1 %").arg(std::lround(kZoomSteps[1 + direction] * 100)));
     pressZoomKey(*fixture, Qt::Key_0);
     QCOMPARE(fixture->form->zoomStep(), 0);
-    QCOMPARE(spoken(*fixture), "Zoom 100 %");
+    QCOMPARE(spoken(*fixture), 1 + direction == 0 ? "Zoom bleibt 100 %" : "Zoom 100 %");
 }
 
 // Ctrl and the wheel: a notch is a step; the wheel alone does nothing.
@@ -156,10 +164,15 @@ void TestZoom::limits()
 {
     pressZoomKey(*fixture, Qt::Key_Minus);
     QCOMPARE(fixture->form->zoomStep(), 0);
+    QCOMPARE(spoken(*fixture), "Zoom bleibt 100 %: kleiner geht nicht");
     const int limit = limitStep(*fixture);
     for (int i = 0; i < int(kZoomSteps.size()) + 2; ++i)
         pressZoomKey(*fixture, Qt::Key_Plus);
     QCOMPARE(fixture->form->zoomStep(), limit);
+    const QString largest = QString::number(std::lround(kZoomSteps[limit] * 100));
+    QCOMPARE(spoken(*fixture), limit == int(kZoomSteps.size()) - 1
+                                   ? "Zoom bleibt " + largest + " %: größer geht nicht"
+                                   : "Zoom bleibt " + largest + " %: größer passt nicht auf diesen Bildschirm");
     QVERIFY(!fixture->form->setZoomStep(limit + 1));
     // The window stays inside the work area.
     QVERIFY(fixture->form->screen()->availableGeometry().contains(fixture->form->frameGeometry()));

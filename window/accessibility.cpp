@@ -3,11 +3,16 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStringList>
+#include <functional>
 
 #include "bevelpanel.h"
 #include "captiontext.h"
+#include "focusring.h"
+#include "narration.h"
+#include "registerlogic.h"
 #include "updown.h"
 
 namespace quendrix {
@@ -25,14 +30,61 @@ QString valuesNow(const QWidget *control, const QString &registers)
     return values.join(QLatin1String(", "));
 }
 
+int valueShown(const QWidget *control, QChar reg)
+{
+    return captionOf(control->window()->findChild<QWidget *>(reg + QLatin1String("Label"))).toInt();
+}
+
+int shiftCount(const QWidget *control)
+{
+    return control->window()->findChild<UpDown *>()->position();
+}
+
+// An operation: the values, after which operation gives C, where it is not
+// this one, so that C is never heard as this one's result.
+QString describeOperation(const QWidget *radio)
+{
+    const QString values = valuesNow(radio, QStringLiteral("ABC"));
+    if (static_cast<const QAbstractButton *>(radio)->isChecked())
+        return values;
+    for (const auto *other : radio->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+        if (other->isChecked())
+            return QStringLiteral("Gewählt ist %1. %2").arg(other->accessibleName(), values);
+    return QStringLiteral("Keine Verknüpfung gewählt. ") + values;
+}
+
+// A shift: what it starts from, and what it would make B.
+QString describeShift(const QWidget *button)
+{
+    const int which = button->objectName().back().digitValue();
+    const int a = valueShown(button, u'A'), n = shiftCount(button);
+    return QStringLiteral("A = %1, n = %2, B = %3, C = %4. Ergibt B = %5")
+        .arg(a)
+        .arg(n)
+        .arg(valueShown(button, u'B'))
+        .arg(valueShown(button, u'C'))
+        .arg(shifted(which, Byte(a), Byte(n)));
+}
+
+// A visibility switch: what it now shows or hides.
+QString describeSwitch(const QWidget *box)
+{
+    return (static_cast<const QAbstractButton *>(box)->isChecked() ? QStringLiteral("eingeblendet: ")
+                                                                     : QStringLiteral("ausgeblendet: ")) +
+           rowsSwitchedBy(box->objectName());
+}
+
+// What a control's description says, worked out whenever it is asked for.
+using Describer = std::function<QString(const QWidget *)>;
+
 // A control whose name is a fixed lead-in followed by its caption as it is
-// now: "A, Position 3, Stellenwert 8: 1", "Wert von A: 9". Its description
-// is the register values that matter there, C among them, so that a screen
-// reader's "where am I" tells the result without leaving the control.
+// now: "A, Position 3, Stellenwert 8: 1", "Wert von A: 9", "B = A shl 2".
+// Its description holds the values that matter there, C among them, so that
+// a screen reader's "where am I" tells the result without leaving the control.
 class CaptionNamed : public QAccessibleWidget {
 public:
-    CaptionNamed(QWidget *widget, QAccessible::Role role, QString leadIn, QString registers = {})
-        : QAccessibleWidget(widget, role), m_leadIn(std::move(leadIn)), m_registers(std::move(registers))
+    CaptionNamed(QWidget *widget, QAccessible::Role role, QString leadIn, Describer describe = {})
+        : QAccessibleWidget(widget, role), m_leadIn(std::move(leadIn)), m_describe(std::move(describe))
     {
     }
 
@@ -40,17 +92,18 @@ public:
     {
         if (t == QAccessible::Name)
             return m_leadIn + captionOf(widget());
-        if (t == QAccessible::Description && !m_registers.isEmpty())
-            return valuesNow(widget(), m_registers);
+        if (t == QAccessible::Description && m_describe)
+            return m_describe(widget());
         return QAccessibleWidget::text(t);
     }
 
 private:
     QString m_leadIn;
-    QString m_registers;
+    Describer m_describe;
 };
 
-// A button our own interface stands in for, pressed as Qt's would be.
+// A button our own interface stands in for, pressed (or toggled, where it
+// is checkable) as Qt's would be.
 template <typename Base>
 class Pressable : public Base {
 public:
@@ -58,44 +111,59 @@ public:
 
     QStringList actionNames() const override
     {
-        return QStringList{QAccessibleActionInterface::pressAction()} + Base::actionNames();
+        QStringList names{QAccessibleActionInterface::pressAction()};
+        if (button()->isCheckable())
+            names << QAccessibleActionInterface::toggleAction();
+        return names + Base::actionNames();
     }
     void doAction(const QString &action) override
     {
-        if (action == QAccessibleActionInterface::pressAction())
-            static_cast<QAbstractButton *>(this->widget())->click();
+        if (action == QAccessibleActionInterface::pressAction() || action == QAccessibleActionInterface::toggleAction())
+            button()->click();
         else
             Base::doAction(action);
     }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = Base::state();
+        if (button()->isCheckable()) {
+            s.checkable = true;
+            s.checked = button()->isChecked();
+        }
+        return s;
+    }
+
+private:
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(this->widget()); }
 };
 
-// An operation: a radio button named by the label beside it, described by
-// what it combines and gives.
-class OperationAccessible : public Pressable<QAccessibleWidget> {
+// A control named by the label beside it (Qt keeps that name), described
+// by what it acts on as it is now: an operation, a visibility switch.
+class LabelNamed : public Pressable<QAccessibleWidget> {
 public:
-    explicit OperationAccessible(QWidget *radio) : Pressable(radio, QAccessible::RadioButton) {}
+    LabelNamed(QWidget *widget, QAccessible::Role role, Describer describe)
+        : Pressable(widget, role), m_describe(std::move(describe))
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description)
-            return valuesNow(widget(), QStringLiteral("ABC"));
+            return m_describe(widget());
         return QAccessibleWidget::text(t);
     }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.checkable = true;
-        s.checked = static_cast<QAbstractButton *>(widget())->isChecked();
-        return s;
-    }
+
+private:
+    Describer m_describe;
 };
 
-// A label that only names the bare radio button or check box beside it. That
-// control carries the name; the label itself is hidden from screen readers,
-// which would otherwise read the name a second time as loose text.
-class NamingLabel : public QAccessibleWidget {
+// Something a screen reader should pass over. A label that only names the
+// bare radio button or check box beside it is one: that control carries the
+// name, and a screen reader would otherwise read it a second time as loose
+// text.
+class Unheard : public QAccessibleWidget {
 public:
-    explicit NamingLabel(QWidget *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit Unheard(QWidget *widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
@@ -129,6 +197,13 @@ public:
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return QStringLiteral("n = %1, von %2 bis %3").arg(upDown()->position()).arg(upDown()->minimum()).arg(upDown()->maximum());
+        return QAccessibleWidget::text(t);
     }
 
     QVariant currentValue() const override { return upDown()->position(); }
@@ -200,21 +275,28 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         return new QAccessibleWidget(widget, QAccessible::StatusBar);
     if (name == QLatin1String(kNotice))
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (name == QLatin1String(FocusRing::kObjectName))
+        return new Unheard(widget); // the mark is what the focus already says
     if (className == QLatin1String("quendrix::UpDown"))
         return new UpDownAccessible(static_cast<UpDown *>(widget));
     if (const QString leadIn = cellLeadIn(name); !leadIn.isEmpty()) {
         const QString registers = name[0] == u'C' ? QStringLiteral("C") : name[0] + QStringLiteral("C");
         if (className == QLatin1String("QPushButton"))
-            return new CellButton(widget, QAccessible::Button, leadIn, registers);
+            return new CellButton(widget, QAccessible::Button, leadIn,
+                                  [registers](const QWidget *w) { return valuesNow(w, registers); });
         if (className == QLatin1String("quendrix::BevelPanel"))
             return new CaptionNamed(widget, QAccessible::StaticText, leadIn);
     }
     if (className == QLatin1String("QLabel") && name.size() == 6 && name.endsWith(u"Label"))
         return new CaptionNamed(widget, QAccessible::StaticText, QStringLiteral("Wert von %1: ").arg(name[0]));
     if (className == QLatin1String("QLabel") && kNamingLabels.contains(name))
-        return new NamingLabel(widget);
+        return new Unheard(widget);
     if (className == QLatin1String("QRadioButton") && name.startsWith(QLatin1String("Ops")))
-        return new OperationAccessible(widget);
+        return new LabelNamed(widget, QAccessible::RadioButton, describeOperation);
+    if (className == QLatin1String("QCheckBox"))
+        return new LabelNamed(widget, QAccessible::CheckBox, describeSwitch);
+    if (className == QLatin1String("QPushButton") && name.startsWith(QLatin1String("Shift")))
+        return new Pressable<CaptionNamed>(widget, QAccessible::Button, QString(), describeShift);
     if (className == QLatin1String("quendrix::HeaderPanel"))
         return new HeaderAccessible(widget, QAccessible::StaticText);
     if (className == QLatin1String("quendrix::BevelPanel")) {

@@ -19,7 +19,8 @@ QString infoText()
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 
-// Cells are created (and tab) in this order of bit positions, not 0..7.
+// Cells are created in this order of bit positions, not 0..7. The focus
+// does not follow it: Tab goes along the row as it is read, position 7 first.
 constexpr int kButtonCellOrder[] = {0, 1, 7, 6, 5, 4, 3, 2};
 constexpr int kPanelCellOrder[] = {0, 1, 3, 2, 4, 5, 6, 7};
 
@@ -58,7 +59,7 @@ void addRegisterRow(Table &t, const RowNames &row)
                          .colour = Colour::BtnFace, .caption = "0", .face = Face::F32});
         else
             t.push_back({.name = name, .parent = parent, .kind = Kind::Button, .geometry = geometry,
-                         .caption = "0", .face = Face::F32, .tab = i, .hand = true});
+                         .caption = "0", .face = Face::F32, .tab = 7 - p, .hand = true});
     }
 }
 

@@ -9,9 +9,6 @@
 
 namespace quendrix {
 
-namespace {
-
-// A frame `width` pixels wide in the text colour, just inside `r`.
 void drawFocusMark(QPainter *painter, const QRect &r, const QPalette &palette, int width)
 {
     const QColor ink = palette.color(QPalette::WindowText);
@@ -20,8 +17,6 @@ void drawFocusMark(QPainter *painter, const QRect &r, const QPalette &palette, i
     painter->fillRect(QRect(r.left(), r.top(), width, r.height()), ink);
     painter->fillRect(QRect(r.right() + 1 - width, r.top(), width, r.height()), ink);
 }
-
-} // namespace
 
 void FormStyle::install()
 {
@@ -38,23 +33,10 @@ void FormStyle::drawControl(ControlElement element, const QStyleOption *option, 
                             const QWidget *widget) const
 {
     QProxyStyle::drawControl(element, option, painter, widget);
-    if (!(option->state & State_HasFocus))
-        return;
-    switch (element) {
-    case CE_PushButton: {
+    if (element == CE_PushButton && (option->state & State_HasFocus)) {
         const int inset = zoomed(3, widget);
         drawFocusMark(painter, option->rect.adjusted(inset, inset, -inset, -inset), option->palette,
                       zoomed(2, widget));
-        break;
-    }
-    case CE_RadioButton:
-    case CE_CheckBox:
-        // Nothing but the indicator is shown, so frame the whole control,
-        // thinly, so the mark does not eat into the indicator.
-        drawFocusMark(painter, option->rect, option->palette, zoomed(1, widget));
-        break;
-    default:
-        break;
     }
 }
 

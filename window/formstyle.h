@@ -1,13 +1,16 @@
 // The platform's style, adjusted for this window: a keyboard focus mark that
 // stays plain to see on every background (the platform's own marks are faint
-// on yellow, aqua and lime, and bare radio buttons and check boxes, which show
-// no text to frame, would have none at all), and every size the style gives,
-// from indicators to frames, grown with the window's zoom.
+// on yellow, aqua and lime; the bare radio buttons and check boxes get theirs
+// from FocusRing), and every size the style gives, from indicators to frames,
+// grown with the window's zoom.
 #pragma once
 
 #include <QProxyStyle>
 
 namespace quendrix {
+
+// The focus mark: a frame `width` pixels wide in the text colour, just inside `r`.
+void drawFocusMark(QPainter *painter, const QRect &r, const QPalette &palette, int width);
 
 class FormStyle : public QProxyStyle {
     Q_OBJECT

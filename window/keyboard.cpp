@@ -1,18 +1,31 @@
 #include "keyboard.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <algorithm>
+
+#include "accessibility.h"
+#include "captiontext.h"
 
 namespace quendrix {
 
-KeyboardRules::KeyboardRules(const QList<QAbstractButton *> &buttons, const QList<QRadioButton *> &group,
-                             QObject *parent)
-    : QObject(parent), m_group(group)
+namespace {
+
+constexpr char kRows[] = "AB";
+
+} // namespace
+
+KeyboardRules::KeyboardRules(QWidget *form, const KeyboardTargets &targets)
+    : QObject(form), m_form(form), m_targets(targets)
 {
-    for (QAbstractButton *button : buttons)
+    for (QAbstractButton *button : m_targets.pressedByReturn)
         button->installEventFilter(this);
-    for (QRadioButton *radio : group)
+    for (QRadioButton *radio : m_targets.group)
         radio->installEventFilter(this);
+    for (const auto &row : m_targets.cells)
+        for (QAbstractButton *cell : row)
+            cell->installEventFilter(this);
 }
 
 bool KeyboardRules::eventFilter(QObject *watched, QEvent *event)
@@ -22,36 +35,107 @@ bool KeyboardRules::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() & ~Qt::KeypadModifier)
         return false;
-    if (auto *radio = qobject_cast<QRadioButton *>(watched); radio && m_group.contains(radio)) {
-        switch (key->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Left:
-            moveInGroup(radio, -1);
-            return true;
-        case Qt::Key_Down:
-        case Qt::Key_Right:
-            moveInGroup(radio, +1);
-            return true;
-        default:
-            return false;
-        }
-    }
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        static_cast<QAbstractButton *>(watched)->click();
+    auto *button = static_cast<QAbstractButton *>(watched);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // What Space does: a check box flips, an operation not yet chosen is
+        // chosen, the chosen one stays chosen.
+        sayIfChosen(button, key);
+        button->click();
         return true;
+    case Qt::Key_Space:
+        sayIfChosen(button, key);
+        return false;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        if (auto *radio = qobject_cast<QRadioButton *>(button); radio && m_targets.group.contains(radio)) {
+            const bool back = key->key() == Qt::Key_Up || key->key() == Qt::Key_Left;
+            moveInGroup(radio, back ? -1 : +1);
+            return true;
+        }
+        return moveInGrid(button, key->key());
+    default:
+        return false;
     }
-    return false;
+}
+
+// An operation chosen already stays so; a pupil who presses it again hears
+// that, and what it gives, rather than nothing.
+void KeyboardRules::sayIfChosen(QAbstractButton *button, const QKeyEvent *key)
+{
+    auto *radio = qobject_cast<QRadioButton *>(button);
+    if (!radio || !m_targets.group.contains(radio) || !radio->isChecked() || key->isAutoRepeat())
+        return;
+    announce(m_form, QStringLiteral("%1 ist schon gewählt. C = %2").arg(radio->accessibleName(), captionOf(m_targets.cValue)));
 }
 
 // Chosen first, then focused: a screen reader hears the button it lands on
 // already chosen.
 void KeyboardRules::moveInGroup(QRadioButton *from, int by)
 {
-    const int count = int(m_group.size());
-    QRadioButton *to = m_group[(m_group.indexOf(from) + by + count) % count];
+    const int count = int(m_targets.group.size());
+    QRadioButton *to = m_targets.group[(m_targets.group.indexOf(from) + by + count) % count];
     if (!to->isChecked())
         to->click();
     to->setFocus(Qt::TabFocusReason);
+}
+
+// Left is the next higher position, as the row reads; Up and Down change
+// the row. A key that leads nowhere leaves the focus where it is.
+bool KeyboardRules::moveInGrid(QAbstractButton *from, int key)
+{
+    for (int row = 0; row < 2; ++row) {
+        const auto &cells = m_targets.cells[row];
+        const auto at = std::find(cells.begin(), cells.end(), from);
+        if (at == cells.end())
+            continue;
+        const int p = int(at - cells.begin());
+        int toRow = row, toP = p;
+        switch (key) {
+        case Qt::Key_Left: ++toP; break;
+        case Qt::Key_Right: --toP; break;
+        case Qt::Key_Up: --toRow; break;
+        default: ++toRow; break;
+        }
+        QAbstractButton *to = toRow >= 0 && toRow < 2 && toP >= 0 && toP < 8 ? m_targets.cells[toRow][toP] : nullptr;
+        if (to && to->isVisibleTo(m_form) && to->focusPolicy() != Qt::NoFocus)
+            to->setFocus(Qt::TabFocusReason);
+        else
+            announce(m_form, edgeOf(row, p, key));
+        return true;
+    }
+    return false;
+}
+
+// Why the focus did not move: the row ends there, or the other row is not
+// there to go to.
+QString KeyboardRules::edgeOf(int row, int p, int key) const
+{
+    switch (key) {
+    case Qt::Key_Left:
+        if (p == 7)
+            return QStringLiteral("Position 7 ist die erste der Zeile");
+        break;
+    case Qt::Key_Right:
+        if (p == 0)
+            return QStringLiteral("Position 0 ist die letzte der Zeile");
+        break;
+    case Qt::Key_Up:
+        if (row == 0)
+            return QStringLiteral("Keine Zeile über A");
+        break;
+    default:
+        if (row == 1)
+            return QStringLiteral("Zeile C wird berechnet, nicht gesetzt");
+        break;
+    }
+    const int other = key == Qt::Key_Up ? 0 : key == Qt::Key_Down ? 1 : row;
+    if (!m_targets.cells[other][0]->isVisibleTo(m_form))
+        return QStringLiteral("Zeile %1 ist ausgeblendet").arg(QChar::fromLatin1(kRows[other]));
+    return QStringLiteral("Von der Notiz verdeckt");
 }
 
 } // namespace quendrix

@@ -42,10 +42,7 @@ QString sentence(const QString &lead, const QStringList &values)
 
 QString rowsSwitched(const QString &box, bool shown)
 {
-    static const QHash<QString, QString> what = {{"ACheck", "Zeile A"},
-                                                  {"BCheck", "Zeile B und die Shift-Operationen"},
-                                                  {"CCheck", "Zeile C und die logischen Verknüpfungen"}};
-    return what.value(box) + (shown ? " eingeblendet" : " ausgeblendet");
+    return rowsSwitchedBy(box) + (shown ? " eingeblendet" : " ausgeblendet");
 }
 
 QString noteText(const QWidget *form)
@@ -55,6 +52,14 @@ QString noteText(const QWidget *form)
 }
 
 } // namespace
+
+QString rowsSwitchedBy(const QString &box)
+{
+    static const QHash<QString, QString> what = {{"ACheck", "Zeile A"},
+                                                  {"BCheck", "Zeile B und die Shift-Operationen"},
+                                                  {"CCheck", "Zeile C und die logischen Verknüpfungen"}};
+    return what.value(box);
+}
 
 Scene sceneOf(const QWidget *form)
 {
@@ -83,7 +88,8 @@ QString effectOf(const QWidget *control, const Scene &before, const Scene &after
         const QString place = QStringLiteral("%1 von 4").arg(name.back().digitValue() + 1);
         if (focusMoved)
             return place;
-        return sentence(control->accessibleName() + " ausgewählt, " + place, {valueOf(2, before, after)});
+        // The screen reader says "ausgewählt" itself, from the state change.
+        return sentence(control->accessibleName() + ", " + place, {valueOf(2, before, after)});
     }
     // A shift: B, then C if it followed.
     if (name.startsWith(QLatin1String("Shift")) && name.size() == 6) {

@@ -19,6 +19,10 @@ struct Scene {
 
 [[nodiscard]] Scene sceneOf(const QWidget *form);
 
+// What the visibility switch `box` shows and hides: "Zeile A",
+// "Zeile B und die Shift-Operationen", ...
+[[nodiscard]] QString rowsSwitchedBy(const QString &box);
+
 // What to say after `control` was used. `focusMoved`: the focus came to the
 // control with the action, so the screen reader has just said its name.
 // Empty where the screen reader says all there is itself.

@@ -16,10 +16,12 @@
 #include "accessibility.h"
 #include "app.h"
 #include "controlfactory.h"
+#include "focusring.h"
 #include "fonts.h"
 #include "formgeometry.h"
 #include "keyboard.h"
 #include "narration.h"
+#include "notefocus.h"
 #include "placement.h"
 #include "updown.h"
 #include "zoom.h"
@@ -134,6 +136,11 @@ void TForm1::bindRegisterEvents()
     }
     auto *upDown = get<UpDown>(u"Shift");
     connect(upDown, &UpDown::clicked, this, [this, upDown] { narrated(upDown, [this] { m_logic.ShiftClick(); }); });
+    // A key that cannot move n says so, rather than nothing at all.
+    connect(upDown, &UpDown::stuck, this, [this, upDown](UpDown::Button button) {
+        announce(this, button == UpDown::Button::Up ? QStringLiteral("n bleibt %1: größer geht nicht").arg(upDown->position())
+                                                    : QStringLiteral("n bleibt %1: kleiner geht nicht").arg(upDown->position()));
+    });
 }
 
 void TForm1::bindWindowEvents()
@@ -151,13 +158,24 @@ void TForm1::bindWindowEvents()
     }
     connect(get<QAbstractButton>(u"Ende"), &QAbstractButton::clicked, this, &TForm1::EndeClick);
 
-    QList<QAbstractButton *> buttons;
+    KeyboardTargets keys;
     for (QPushButton *button : findChildren<QPushButton *>())
-        buttons << button;
-    QList<QRadioButton *> group;
+        keys.pressedByReturn << button;
+    for (QCheckBox *box : {ACheck, BCheck, CCheck})
+        keys.pressedByReturn << box;
     for (int i = 0; i < 4; ++i)
-        group << get<QRadioButton>(QStringLiteral("Ops%1").arg(i));
-    new KeyboardRules(buttons, group, this);
+        keys.group << get<QRadioButton>(QStringLiteral("Ops%1").arg(i));
+    for (int p = 0; p < 8; ++p) {
+        keys.cells[0][p] = get<QAbstractButton>(QStringLiteral("A%1").arg(p));
+        keys.cells[1][p] = get<QAbstractButton>(QStringLiteral("B%1").arg(p));
+    }
+    keys.cValue = get(u"CLabel");
+    new KeyboardRules(this, keys);
+    new NoteFocus(this, Info, get<QAbstractButton>(u"ok"), get(u"Feedback"));
+    QList<QWidget *> bare{ACheck, BCheck, CCheck};
+    for (QRadioButton *radio : std::as_const(keys.group))
+        bare << radio;
+    new FocusRing(this, bare);
 }
 
 // Runs what a user action on `control` does, then has a screen reader say
@@ -304,13 +322,24 @@ void TForm1::bindZoomKeys()
     qApp->installEventFilter(this);
 }
 
-// Past the last step that fits, or below 100 %, nothing happens.
+// Past the last step that fits, or below 100 %, the zoom stays, and a
+// screen reader hears why.
 void TForm1::zoomBy(int steps)
 {
-    const int step = std::clamp(m_zoomStep + steps, 0, int(kZoomSteps.size()) - 1);
-    if (step == m_zoomStep || !setZoomStep(step))
+    const int last = int(kZoomSteps.size()) - 1;
+    const int step = std::clamp(m_zoomStep + steps, 0, last);
+    auto percent = [this] { return QString::number(std::lround(zoom() * 100)) + QStringLiteral(" %"); };
+    if (step != m_zoomStep && setZoomStep(step)) {
+        announce(this, QStringLiteral("Zoom ") + percent());
         return;
-    announce(this, QStringLiteral("Zoom %1 %").arg(std::lround(zoom() * 100)));
+    }
+    QString said = QStringLiteral("Zoom bleibt ") + percent();
+    if (steps < 0)
+        said += QStringLiteral(": kleiner geht nicht");
+    else if (steps > 0)
+        said += m_zoomStep == last ? QStringLiteral(": größer geht nicht")
+                                   : QStringLiteral(": größer passt nicht auf diesen Bildschirm");
+    announce(this, said);
 }
 
 // Ctrl and the mouse wheel over any part of the window: one step per notch.

@@ -109,16 +109,15 @@ void UpDown::timerEvent(QTimerEvent *event)
 
 void UpDown::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Up:
-        step(Button::Up);
-        break;
-    case Qt::Key_Down:
-        step(Button::Down);
-        break;
-    default:
+    if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) {
         QWidget::keyPressEvent(event);
+        return;
     }
+    const Button button = event->key() == Qt::Key_Up ? Button::Up : Button::Down;
+    if (canStep(button))
+        step(button);
+    else
+        emit stuck(button);
 }
 
 void UpDown::focusInEvent(QFocusEvent *event)

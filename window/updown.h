@@ -29,6 +29,8 @@ public:
 
 signals:
     void clicked(quendrix::UpDown::Button button);
+    // A key asked for a step past the end; the position stays.
+    void stuck(quendrix::UpDown::Button button);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
