@@ -1,31 +1,6 @@
 // Quendrix: a teaching window for 8-bit binary numbers and bitwise operations.
 //
-// Where things live (the README's layout table says the same):
-//   core/    the register values and everything they do (cells -> A and B,
-//            the four logical operations into C, the shifts into B, reset).
-//            No GUI: it reaches the window only through core/controls.h.
-//   window/  top-down: main.cpp, with commandline.cpp for the options;
-//            app.cpp, the application-wide set-up; tform1.cpp, the form,
-//            placed on the desktop by placement.cpp (x11frame.cpp asks X11
-//            for the frame): builds the controls from the table in
-//            formlayout.cpp (controlfactory.cpp makes each one,
-//            formgeometry.cpp places and sizes it), binds their events to the
-//            logic and holds the window's own switches; widgetcontrols.cpp,
-//            the logic's view of the widgets; accessibility.cpp, what a screen
-//            reader hears, narration.cpp, what it is told after an action;
-//            keyboard.cpp, Return and the arrow keys; formstyle.cpp, the
-//            focus mark and the style's sizes at the zoom; zoom.cpp, the zoom
-//            steps; the widgets Qt lacks
-//            (bevelpanel, headerpanel, updown, infonote); captiontext.cpp and
-//            fonts.cpp, small helpers used throughout.
-//   tests/   one Qt Test executable per area, run by CTest offscreen;
-//            formfixture.h is how every test makes and reads the window.
-//   bench/   start-up, soak, paste and zoom measurements, the strace session.
-//   tools/   set-up, build, run and test scripts; the snapshot tool; the
-//            Windows cross-build (windows, windows-qt, wine-run, windows-dlls).
-//   data/    desktop entry, icon, AppStream data, manual page (cmake --install).
-//   cmake/, packaging*.cmake: the MinGW-w64 toolchain; the Debian package,
-//            the Windows zip and installer.
+// Where things live: the README's layout table is the one map of the code.
 
 #include <QApplication>
 #include <cstdio>
