@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Runs test_desktop on real desktops: openbox on Xvfb and Weston (Wayland),
-# each at scale factors 1 and 2 and on a full-HD and a small screen. A desktop
-# that cannot start here is skipped with a message; any other failure fails.
+# Runs test_desktop on real desktops: openbox and fluxbox on Xvfb, and Weston
+# (Wayland), at whole and fractional scale factors, on a full-HD screen, a
+# netbook's (fluxbox's toolbar is its panel) and one smaller than the design.
+# A desktop that cannot start here is skipped with a message; any other
+# failure fails.
 #   desktop_check.sh TEST_DESKTOP
 set -uo pipefail
 test=$1
@@ -26,23 +28,24 @@ run() { # NAME ENV...
   fi
 }
 
-on_openbox() { # SCREEN SCALE
+on_x11() { # WM SCREEN SCALE
+  local name=$1
   # Xvfb picks a free display itself and says which.
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   local xvfb=$!
   pids+=($xvfb)
   await test -s "$work/display"
   local display=:$(cat "$work/display")
   if ! await xdpyinfo -display "$display"; then
-    echo "SKIP openbox $1 x$2: Xvfb did not start"
+    echo "SKIP $name $2 x$3: Xvfb did not start"
     return
   fi
-  # Openbox now and then fails to open a display that has just come up;
-  # it gets three tries.
+  # A window manager now and then fails to open a display that has just come
+  # up; it gets three tries. Each writes what it keeps into a home of its own.
   local wm
   for _ in 1 2 3; do
-    DISPLAY=$display openbox >"$work/openbox.log" 2>&1 &
+    DISPLAY=$display HOME=$work/home-$name $name >"$work/wm.log" 2>&1 &
     wm=$!
     sleep 0.3
     kill -0 $wm 2>/dev/null && break
@@ -50,10 +53,10 @@ on_openbox() { # SCREEN SCALE
   pids+=($wm)
   # Ready once it says what it supports, and a moment later to answer.
   if ! await sh -c "DISPLAY=$display xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS"; then
-    echo "SKIP openbox $1 x$2: openbox did not start ($(tail -n 1 "$work/openbox.log"))"
+    echo "SKIP $name $2 x$3: $name did not start ($(tail -n 1 "$work/wm.log"))"
   else
     sleep 0.3
-    run "openbox $1 x$2" DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$2"
+    run "$name $2 x$3" DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$3"
   fi
   kill $wm $xvfb 2>/dev/null
   wait $wm $xvfb 2>/dev/null
@@ -76,18 +79,25 @@ on_weston() { # SCREEN SCALE
   wait $weston 2>/dev/null
 }
 
-for screen in 1920x1080 640x480; do
-  for scale in 1 2; do
-    if command -v Xvfb >/dev/null && command -v openbox >/dev/null; then
-      on_openbox $screen $scale
-    else
-      echo "SKIP openbox: Xvfb or openbox is not installed"
-    fi
-    if command -v weston >/dev/null; then
-      on_weston $screen $scale
-    else
-      echo "SKIP weston: Weston is not installed"
-    fi
+mkdir -p "$work/home-openbox" "$work/home-fluxbox"
+for wm in openbox fluxbox; do
+  if ! command -v Xvfb >/dev/null || ! command -v $wm >/dev/null; then
+    echo "SKIP $wm: Xvfb or $wm is not installed"
+    continue
+  fi
+  for screen in 1920x1080 1024x600 640x480; do
+    for scale in 1 1.25 1.5 2; do
+      on_x11 $wm $screen $scale
+    done
   done
 done
+if command -v weston >/dev/null; then
+  for screen in 1920x1080 1024x600 640x480; do
+    for scale in 1 1.5 2; do
+      on_weston $screen $scale
+    done
+  done
+else
+  echo "SKIP weston: Weston is not installed"
+fi
 exit $failed

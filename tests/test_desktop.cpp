@@ -3,15 +3,20 @@
 // compositor reports (size, application id). tests/desktop_check.sh starts
 // each desktop (openbox on Xvfb, Weston) at each scale and screen size and
 // runs this there.
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScreen>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <cmath>
 #include <xcb/xcb.h>
 
 #include "app.h"
 #include "formfixture.h"
+#include "formlayout.h"
+#include "placement.h"
 #include "testmain.h"
 #include "zoom.h"
 
@@ -96,6 +101,35 @@ void session(FormFixture &fixture)
     QVERIFY(!fixture.form->isVisible());
 }
 
+// The resident memory of this process, in kB.
+long residentKb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const auto m = QRegularExpression("VmRSS:\\s+(\\d+)").match(QString::fromLatin1(status.readAll()));
+    return m.hasMatch() ? m.captured(1).toLong() : 0;
+}
+
+// The step the window should start at on a work area of `area` device
+// pixels: 100 %, or the largest smaller step at which it fits, or the smallest.
+int expectedStart(const QSize &area, qreal dpr)
+{
+    for (int step = quendrix::kDesignStep; step > 0; --step) {
+        const QSizeF outer = QSizeF(quendrix::kWindowOuterSize) * quendrix::kZoomSteps[step] * dpr;
+        if (outer.width() <= area.width() && outer.height() <= area.height())
+            return step;
+    }
+    return 0;
+}
+
+// How far a size may miss by: Qt sizes windows in whole device-independent
+// pixels, so at a scale that is not whole a device pixel can be out of reach.
+int slackOf(qreal dpr)
+{
+    return int(std::ceil(dpr)) - 1;
+}
+
 } // namespace
 
 class TestDesktop : public QObject {
@@ -107,42 +141,55 @@ private slots:
 
 // On X11: the frame the window manager drew is part of the design size, the
 // whole centred on the work area or, where too large, at its top-left corner;
-// the window has the program's icon and the class the desktop entry names.
+// where the design does not fit, smaller from the start. Whatever size hints
+// end up on the window, no window manager makes it grow; the window has the
+// program's icon and the class the desktop entry names.
 void TestDesktop::x11()
 {
     if (QGuiApplication::platformName() != "xcb")
         QSKIP("not on X11");
+    QElapsedTimer clock;
+    clock.start();
     FormFixture fixture;
+    const qint64 exposedAfter = clock.elapsed();
+    const long memoryShown = residentKb();
     X11 x;
     const auto win = static_cast<xcb_window_t>(fixture.form->winId());
     QTRY_COMPARE(x.cardinals(win, "_NET_FRAME_EXTENTS").size(), 4);
-    QTest::qWait(200); // let the window manager settle the place
+    QTest::qWait(1000); // let the window manager settle the place, and any runaway run
     const auto extents = x.cardinals(win, "_NET_FRAME_EXTENTS");
     const QRect outer = x.client(win).marginsAdded(QMargins(extents[0], extents[2], extents[1], extents[3]));
     const auto workarea = x.cardinals(x.root(win), "_NET_WORKAREA");
     QVERIFY(workarea.size() >= 4);
     const QRect area(workarea[0], workarea[1], workarea[2], workarea[3]);
     const qreal dpr = fixture.form->devicePixelRatio();
-    qInfo("scale %g, work area %dx%d%+d%+d, frame %u %u %u %u, outer %dx%d%+d%+d", dpr, area.width(), area.height(),
-          area.x(), area.y(), extents[0], extents[1], extents[2], extents[3], outer.width(), outer.height(),
-          outer.x(), outer.y());
+    const long grown = residentKb() - memoryShown;
+    qInfo("scale %g, work area %dx%d%+d%+d, frame %u %u %u %u, outer %dx%d%+d%+d, zoom %g, shown after %lld ms, "
+          "memory %+ld kB in a second",
+          dpr, area.width(), area.height(), area.x(), area.y(), extents[0], extents[1], extents[2], extents[3],
+          outer.width(), outer.height(), outer.x(), outer.y(), quendrix::kZoomSteps[fixture.form->zoomStep()],
+          exposedAfter, grown);
+    QVERIFY2(grown < 50 * 1024, "memory grows after the window is shown");
 
-    // Exact at scale 1. At scale 2 a frame of odd width in device pixels
-    // leaves half a pixel that cannot be given to the client area.
-    const QSize design = (QSizeF(694, 546) * dpr).toSize();
-    QVERIFY2(std::abs(outer.width() - design.width()) <= dpr - 1 && std::abs(outer.height() - design.height()) <= dpr - 1,
-             qPrintable(QString("outer %1x%2").arg(outer.width()).arg(outer.height())));
+    const int start = expectedStart(area.size(), dpr);
+    QCOMPARE(fixture.form->zoomStep(), start);
+    const QSize design = (QSizeF(694, 546) * quendrix::kZoomSteps[start] * dpr).toSize();
+    const int slack = slackOf(dpr);
+    QVERIFY2(std::abs(outer.width() - design.width()) <= slack && std::abs(outer.height() - design.height()) <= slack,
+             qPrintable(QString("outer %1x%2, design %3x%4").arg(outer.width()).arg(outer.height())
+                            .arg(design.width()).arg(design.height())));
     // Centred where it fits, else at the work area's edge; never above or
-    // left of it. The same half pixel as above may push it one pixel on.
+    // left of it, so the title bar is on the screen. The same device pixel
+    // as above may push it one pixel on.
     QVERIFY(outer.left() >= area.left() && outer.top() >= area.top());
     if (outer.width() <= area.width())
         QVERIFY(std::abs((outer.left() - area.left()) - (area.right() - outer.right())) <= 2 * dpr);
     else
-        QVERIFY(outer.left() - area.left() <= dpr - 1);
+        QVERIFY(outer.left() - area.left() <= slack);
     if (outer.height() <= area.height())
         QVERIFY(std::abs((outer.top() - area.top()) - (area.bottom() - outer.bottom())) <= 2 * dpr);
     else
-        QVERIFY(outer.top() - area.top() <= dpr - 1);
+        QVERIFY(outer.top() - area.top() <= slack);
 
     const auto icon = x.cardinals(win, "_NET_WM_ICON");
     QVERIFY2(icon.size() > 2 + 16 * 16, "no window icon");
@@ -151,20 +198,25 @@ void TestDesktop::x11()
     QCOMPARE(x.property(win, "WM_CLASS", XCB_ATOM_STRING), instance + '\0' + "Quendrix" + '\0');
     QCOMPARE(startupWMClass(), "Quendrix");
 
-    // Zoomed as far as it goes, the frame grows and stays inside the work area.
+    // Zoomed as far as it goes, the frame grows and stays inside the work
+    // area; Ctrl+0 brings back the very size it started at.
     QVERIFY(QTest::qWaitForWindowActive(fixture.form.get()));
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < int(quendrix::kZoomSteps.size()); ++i)
         QTest::keyClick(fixture.form.get(), Qt::Key_Plus, Qt::ControlModifier);
     const QSize zoomed = (QSizeF(694, 546) * quendrix::kZoomSteps[fixture.form->zoomStep()] * dpr).toSize();
     auto outerNow = [&] {
         const auto e = x.cardinals(win, "_NET_FRAME_EXTENTS");
         return x.client(win).marginsAdded(QMargins(e[0], e[2], e[1], e[3]));
     };
-    QTRY_VERIFY(std::abs(outerNow().width() - zoomed.width()) <= dpr);
+    QTRY_VERIFY(std::abs(outerNow().width() - zoomed.width()) <= slack + 1);
     qInfo("zoomed to %g: outer %dx%d%+d%+d", quendrix::kZoomSteps[fixture.form->zoomStep()], outerNow().width(),
           outerNow().height(), outerNow().x(), outerNow().y());
-    if (fixture.form->zoomStep() > 0)
-        QVERIFY(area.contains(outerNow()));
+    QVERIFY2(area.contains(outerNow()) || fixture.form->zoomStep() == 0,
+             qPrintable(QString("outer %1x%2%3%4").arg(outerNow().width()).arg(outerNow().height())
+                            .arg(outerNow().x(), 0, 'f', 0, ' ').arg(outerNow().y())));
+    QTest::keyClick(fixture.form.get(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(fixture.form->zoomStep(), start);
+    QTRY_COMPARE(outerNow().size(), outer.size());
     session(fixture);
 }
 
@@ -185,9 +237,26 @@ void TestDesktop::wayland()
     qInfo("scale %g, Weston shows %dx%d%+d%+d; Qt: client %dx%d, frame %d %d %d %d", scale, view->width(),
           view->height(), view->x(), view->y(), fixture.form->width(), fixture.form->height(), frame.left(),
           frame.top(), frame.right(), frame.bottom());
-    const QSize design = (QSizeF(694, 546) * scale).toSize();
-    QVERIFY(std::abs(view->width() - design.width()) <= scale - 1);
-    QVERIFY(std::abs(view->height() - design.height()) <= scale - 1);
+    const QRect output(QPoint(0, 0), fixture.form->screen()->availableGeometry().size() * scale);
+    // The compositor's panel is not known to a client: room is left for one.
+    const int start = expectedStart(output.size() - QSize(0, quendrix::kUnknownPanel) * scale, scale);
+    QCOMPARE(fixture.form->zoomStep(), start);
+    const QSize design = (QSizeF(694, 546) * quendrix::kZoomSteps[start] * scale).toSize();
+    const int slack = slackOf(scale);
+    QVERIFY(std::abs(view->width() - design.width()) <= slack);
+    QVERIFY(std::abs(view->height() - design.height()) <= slack);
+
+    // Zoomed as far as it goes, it stays on the output. (Weston gives a
+    // window on a headless output no keyboard focus, so no keys.)
+    for (int step = int(quendrix::kZoomSteps.size()) - 1; step > start; --step)
+        if (fixture.form->setZoomStep(step))
+            break;
+    QTest::qWait(300);
+    QTRY_VERIFY((view = westonView(quendrix::kAppId)).has_value());
+    qInfo("zoomed to %g: Weston shows %dx%d%+d%+d on an output of %dx%d",
+          quendrix::kZoomSteps[fixture.form->zoomStep()], view->width(), view->height(), view->x(), view->y(),
+          output.width(), output.height());
+    QVERIFY(output.contains(*view) || fixture.form->zoomStep() == 0);
     session(fixture);
 }
 

@@ -19,12 +19,21 @@ QSize scaled(QSize design, double zoom)
     return (QSizeF(design) * zoom).toSize();
 }
 
+// A control of the design at `zoom`: each edge rounded on its own, so that
+// neighbours that touch in the design still touch.
+QRect edges(QRect design, double zoom)
+{
+    auto at = [zoom](int x) { return int(std::lround(x * zoom)); };
+    return QRect(QPoint(at(design.left()), at(design.top())),
+                 QPoint(at(design.left() + design.width()) - 1, at(design.top() + design.height()) - 1));
+}
+
 // The largest step at which the whole window fits on the screen.
 int limitStep(const FormFixture &f)
 {
-    int limit = 0;
+    int limit = quendrix::kDesignStep;
     const QSize area = f.form->screen()->availableGeometry().size();
-    for (int step = 1; step < int(kZoomSteps.size()); ++step) {
+    for (int step = limit + 1; step < int(kZoomSteps.size()); ++step) {
         const QSize outer = scaled(quendrix::kWindowOuterSize, kZoomSteps[step]);
         if (outer.width() <= area.width() && outer.height() <= area.height())
             limit = step;
@@ -85,9 +94,9 @@ void TestZoom::steps()
     const double z = kZoomSteps[step];
 
     QCOMPARE(fixture->form->frameGeometry().size(), scaled(quendrix::kWindowOuterSize, z));
-    QCOMPARE(fixture->get("Panel1")->geometry(), QRect(QPoint(24, 120) * z, scaled(QSize(641, 57), z)));
-    QCOMPARE(fixture->get("A7")->geometry(), QRect(QPoint(88, 8) * z, scaled(QSize(41, 41), z)));
-    QCOMPARE(fixture->get("Ops2")->geometry(), QRect(QPoint(120, 60) * z, scaled(QSize(17, 17), z)));
+    QCOMPARE(fixture->get("Panel1")->geometry(), edges(QRect(24, 120, 641, 57), z));
+    QCOMPARE(fixture->get("A7")->geometry(), edges(QRect(88, 8, 41, 41), z));
+    QCOMPARE(fixture->get("Ops2")->geometry(), edges(QRect(120, 60, 17, 17), z));
     QCOMPARE(fixture->get("A7")->font().pixelSize(), std::lround(32 * z));
     QCOMPARE(fixture->get("Shift1")->font().pixelSize(), std::lround(13 * z));
     QCOMPARE(fixture->get("Info")->font().pixelSize(), std::lround(11 * z));
@@ -126,22 +135,24 @@ void TestZoom::keys()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, direction);
-    if (limitStep(*fixture) < 2)
+    const int above = quendrix::kDesignStep + 1;
+    if (limitStep(*fixture) < above + 1)
         QSKIP("the screen is too small for two steps");
-    QVERIFY(fixture->form->setZoomStep(1));
+    QVERIFY(fixture->form->setZoomStep(above));
     pressZoomKey(*fixture, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(fixture->form->zoomStep(), 1 + direction);
-    QCOMPARE(spoken(*fixture), QStringLiteral("Zoom %1 %").arg(std::lround(kZoomSteps[1 + direction] * 100)));
+    QCOMPARE(fixture->form->zoomStep(), above + direction);
+    QCOMPARE(spoken(*fixture), QStringLiteral("Zoom %1 %").arg(std::lround(kZoomSteps[above + direction] * 100)));
     pressZoomKey(*fixture, Qt::Key_0);
-    QCOMPARE(fixture->form->zoomStep(), 0);
-    QCOMPARE(spoken(*fixture), 1 + direction == 0 ? "Zoom bleibt 100 %" : "Zoom 100 %");
+    QCOMPARE(fixture->form->zoomStep(), quendrix::kDesignStep);
+    QCOMPARE(spoken(*fixture), above + direction == quendrix::kDesignStep ? "Zoom bleibt 100 %" : "Zoom 100 %");
 }
 
 // Ctrl and the wheel: a notch is a step; the wheel alone does nothing.
 void TestZoom::wheel()
 {
-    if (limitStep(*fixture) < 1)
+    if (limitStep(*fixture) <= quendrix::kDesignStep)
         QSKIP("the screen is too small to zoom");
+    const int design = quendrix::kDesignStep;
     QWidget *over = fixture->get("B4");
     auto turn = [&](int delta, Qt::KeyboardModifiers modifiers) {
         const QPointF at = over->rect().center();
@@ -150,21 +161,26 @@ void TestZoom::wheel()
         QApplication::sendEvent(over, &event);
     };
     turn(120, {});
-    QCOMPARE(fixture->form->zoomStep(), 0);
+    QCOMPARE(fixture->form->zoomStep(), design);
     turn(60, Qt::ControlModifier);
-    QCOMPARE(fixture->form->zoomStep(), 0);
+    QCOMPARE(fixture->form->zoomStep(), design);
     turn(60, Qt::ControlModifier);
-    QCOMPARE(fixture->form->zoomStep(), 1);
+    QCOMPARE(fixture->form->zoomStep(), design + 1);
     turn(-120, Qt::ControlModifier);
-    QCOMPARE(fixture->form->zoomStep(), 0);
+    QCOMPARE(fixture->form->zoomStep(), design);
 }
 
-// Below 100 % and beyond the largest step that fits, the keys do nothing.
+// Below the smallest step and beyond the largest that fits, the keys do
+// nothing, and say so.
 void TestZoom::limits()
 {
+    for (int i = 0; i < quendrix::kDesignStep; ++i)
+        pressZoomKey(*fixture, Qt::Key_Minus);
+    QCOMPARE(fixture->form->zoomStep(), 0);
+    QCOMPARE(spoken(*fixture), "Zoom 50 %");
     pressZoomKey(*fixture, Qt::Key_Minus);
     QCOMPARE(fixture->form->zoomStep(), 0);
-    QCOMPARE(spoken(*fixture), "Zoom bleibt 100 %: kleiner geht nicht");
+    QCOMPARE(spoken(*fixture), "Zoom bleibt 50 %: kleiner geht nicht");
     const int limit = limitStep(*fixture);
     for (int i = 0; i < int(kZoomSteps.size()) + 2; ++i)
         pressZoomKey(*fixture, Qt::Key_Plus);
@@ -186,7 +202,9 @@ void TestZoom::sameWindowAtEveryZoom()
     FormFixture plain;
     plain.clickAll(clicks);
     const int limit = limitStep(*fixture);
-    for (int step = 1; step <= limit; ++step) {
+    for (int step = 0; step <= limit; ++step) {
+        if (step == quendrix::kDesignStep)
+            continue;
         FormFixture zoomed;
         QVERIFY(zoomed.form->setZoomStep(step));
         // Clicks through the window at each control's centre, as a user would.

@@ -1,5 +1,9 @@
 #include "placement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+#include <QWidget>
 #include <QWindow>
 
 #ifdef QUENDRIX_HAVE_XCB
@@ -7,6 +11,15 @@
 #endif
 
 namespace quendrix {
+
+QRect usableArea(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    QRect area = screen->availableGeometry();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && area == screen->geometry())
+        area.setHeight(area.height() - kUnknownPanel);
+    return area;
+}
 
 QRect placedOuter(const QSize &outer, const QRect &workArea)
 {
@@ -29,18 +42,120 @@ QRect keptInside(QRect outer, const QRect &workArea)
     return outer;
 }
 
-QMarginsF expectedFrame(QWindow *window)
-{
-#ifdef QUENDRIX_HAVE_XCB
-    if (const auto extents = requestFrameExtents(window))
-        return *extents;
-#endif
-    return window ? QMarginsF(window->frameMargins()) : QMarginsF();
-}
-
 QRect clientArea(const QRect &outer, const QMarginsF &frame)
 {
     return QRectF(outer).marginsRemoved(frame).toRect();
+}
+
+QRect nudgedInside(QRect client, const QMarginsF &frame, const QRect &area, qreal dpr)
+{
+    // Device pixels as Qt rounds them: the position and the size each on its own.
+    auto device = [dpr](int x) { return std::lround(x * dpr); };
+    auto left = [&] { return device(client.x()) - std::lround(frame.left() * dpr); };
+    auto top = [&] { return device(client.y()) - std::lround(frame.top() * dpr); };
+    auto right = [&] { return device(client.x()) + device(client.width()) + std::lround(frame.right() * dpr); };
+    auto bottom = [&] { return device(client.y()) + device(client.height()) + std::lround(frame.bottom() * dpr); };
+    // The area itself came from device pixels rounded to the nearest whole
+    // one (1060 at 1.5 is 706.67, so 707): its edges are taken inwards.
+    const long areaLeft = std::lround(std::ceil(area.x() * dpr)), areaTop = std::lround(std::ceil(area.y() * dpr));
+    const long areaRight = std::lround(std::floor((area.x() + area.width()) * dpr));
+    const long areaBottom = std::lround(std::floor((area.y() + area.height()) * dpr));
+    for (int i = 0; i < 4 && right() > areaRight; ++i)
+        client.translate(-1, 0);
+    for (int i = 0; i < 4 && bottom() > areaBottom; ++i)
+        client.translate(0, -1);
+    for (int i = 0; i < 4 && left() < areaLeft; ++i)
+        client.translate(1, 0);
+    for (int i = 0; i < 4 && top() < areaTop; ++i)
+        client.translate(0, 1);
+    return client;
+}
+
+Placement::Placement(QWidget *window, std::function<QSize()> outerSize)
+    : QObject(window), m_window(window), m_outerSize(std::move(outerSize))
+{
+}
+
+// On X11 the window manager is asked for its frame, and its answer comes
+// as an event; some answer at once, before the window is mapped, others
+// only once it is. Elsewhere Qt knows the frame (the system's on Windows).
+void Placement::beforeFirstShow()
+{
+    QWindow *handle = m_window->windowHandle();
+    m_frame = QMarginsF(handle->frameMargins());
+#ifdef QUENDRIX_HAVE_XCB
+    if (const auto frame = frameExtents(handle))
+        m_frame = *frame;
+    watchFrameExtents(handle, this, [this](const QMarginsF &frame) { frameKnown(frame); });
+    m_askedX11 = requestFrameExtents(handle);
+#endif
+    placeCentred();
+}
+
+// Qt's own frame on Wayland is known only once the window is shown, but
+// still before its first picture.
+void Placement::afterFirstShow()
+{
+    if (m_askedX11)
+        return;
+    const QMarginsF frame(m_window->windowHandle()->frameMargins());
+    if (!frame.isNull())
+        frameKnown(frame);
+}
+
+// The first real frame places the window once more where it differs from
+// the one expected; later ones are only remembered for the next refit.
+void Placement::frameKnown(const QMarginsF &frame)
+{
+    const bool differs = frame != m_frame;
+    m_frame = frame;
+    if (m_corrected)
+        return;
+    m_corrected = true;
+    if (differs)
+        placeCentred();
+}
+
+void Placement::placeCentred()
+{
+    const QRect area = usableArea(m_window);
+    setClientGeometry(nudgedInside(clientArea(placedOuter(m_outerSize(), area), m_frame), m_frame, area,
+                                   m_window->devicePixelRatio()));
+}
+
+void Placement::refit()
+{
+    if (!m_window->isVisible() || !m_window->windowHandle())
+        return; // placed as a whole when first shown
+    const QRect area = usableArea(m_window);
+    const QSize before = m_window->frameGeometry().size();
+    const QRect outer(m_window->frameGeometry().topLeft(), m_outerSize());
+    setClientGeometry(nudgedInside(clientArea(keptInside(outer, area), m_frame), m_frame, area,
+                                   m_window->devicePixelRatio()));
+    // A Wayland client cannot move its window, and some compositors (Weston)
+    // leave a grown window where it was, running past the output's edge;
+    // shown anew, it is placed anew, where it fits.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+        (outer.width() > before.width() || outer.height() > before.height())) {
+        m_window->hide();
+        m_window->show();
+    }
+}
+
+// Scaled by a fractional factor, Qt hands X11 a resize increment of one
+// device-independent pixel rounded to device pixels (2 at 1.5) and, from an
+// unset base size, a negative base (-2 at 1.5): fluxbox then rounds every
+// size to that progression, or grows the window without end. With the base
+// at the size asked for, that size is on the progression whatever the
+// increment; the minimum of one pixel keeps the base from becoming the
+// smallest size a user can resize to.
+void Placement::setClientGeometry(const QRect &client)
+{
+    if (QWindow *handle = m_window->windowHandle()) {
+        handle->setMinimumSize(QSize(1, 1));
+        handle->setBaseSize(client.size());
+    }
+    m_window->setGeometry(client);
 }
 
 } // namespace quendrix

@@ -38,7 +38,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     pal.setColor(QPalette::Window, colourValue(Colour::Gray));
     setPalette(pal);
     setAutoFillBackground(true);
-
+    m_zoom = new Zoom(this, kWindowOuterSize, [this] { applyLayout(); }, [this] { m_placement->refit(); });
+    m_placement = new Placement(this, [this] { return m_zoom->outerSize(); });
     buildControls();
     applyLayout();
     resize(kWindowOuterSize);
@@ -47,7 +48,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // Bound only once everything stands, so nothing runs while building.
     bindRegisterEvents();
     bindWindowEvents();
-    bindZoomKeys();
+    m_zoom->watchWheel(findChildren<QWidget *>() << this);
 }
 
 void TForm1::buildControls()
@@ -70,10 +71,11 @@ void TForm1::buildControls()
 // Every size and font from the table, at the window's zoom.
 void TForm1::applyLayout()
 {
-    setZoomOf(this, zoom());
-    setFont(formFont(zoom()));
+    const double zoom = m_zoom->factor();
+    setZoomOf(this, zoom);
+    setFont(formFont(zoom));
     for (const ControlEntry &entry : formLayout())
-        applyGeometry(entry, get(entry.name), zoom());
+        applyGeometry(entry, get(entry.name), zoom);
 }
 
 // Tab follows each parent's tab order, descending into panels where they
@@ -239,9 +241,8 @@ void TForm1::EndeClick()
 }
 
 // The first time the window is shown it is sized and placed before it is
-// mapped, from the frame the platform is expected to draw. Qt's own frame on
-// Wayland is known only once the window is shown, but still before its first
-// picture; it is corrected then, so no one sees it change.
+// mapped, from the frame the platform is expected to draw, and corrected
+// once when the real frame is known.
 void TForm1::setVisible(bool visible)
 {
     if (!visible || m_placed) {
@@ -250,11 +251,12 @@ void TForm1::setVisible(bool visible)
     }
     m_placed = true;
     create(); // a native window, to ask about its frame
-    const QMarginsF expected = expectedFrame(windowHandle());
-    placeOnDesktop(expected);
+    // On a screen the design does not fit on, smaller from the start.
+    if (const int start = m_zoom->startStep(); start != m_zoom->step())
+        m_zoom->setStep(start);
+    m_placement->beforeFirstShow();
     QWidget::setVisible(true);
-    if (const QMarginsF frame(windowHandle()->frameMargins()); !frame.isNull() && frame.toMargins() != expected.toMargins())
-        placeOnDesktop(frame);
+    m_placement->afterFirstShow();
 }
 
 // Decoding the icon takes milliseconds, so it waits until the window has its
@@ -266,109 +268,6 @@ void TForm1::paintEvent(QPaintEvent *event)
         return;
     m_hasIcon = true;
     QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
-}
-
-// The design size includes the frame: the client area gives up what the
-// frame takes, and the whole is centred on the work area. The client area is
-// placed, not the frame: where the frame goes is then the window manager's to
-// work out, whichever gravity it honours.
-void TForm1::placeOnDesktop(const QMarginsF &frame)
-{
-    setGeometry(clientArea(placedOuter(zoomedOuterSize(m_zoomStep), screen()->availableGeometry()), frame));
-}
-
-double TForm1::zoom() const
-{
-    return kZoomSteps[m_zoomStep];
-}
-
-QSize TForm1::zoomedOuterSize(int step) const
-{
-    return (QSizeF(kWindowOuterSize) * kZoomSteps[step]).toSize();
-}
-
-bool TForm1::zoomStepFits(int step) const
-{
-    if (step < 0 || step >= int(kZoomSteps.size()))
-        return false;
-    const QSize outer = zoomedOuterSize(step), area = screen()->availableGeometry().size();
-    return step == 0 || (outer.width() <= area.width() && outer.height() <= area.height());
-}
-
-bool TForm1::setZoomStep(int step)
-{
-    if (!zoomStepFits(step))
-        return false;
-    if (step != m_zoomStep) {
-        m_zoomStep = step;
-        applyLayout();
-        fitWindowToZoom();
-    }
-    return true;
-}
-
-// Ctrl with +, = (the plus key's place on many keyboards), -, 0, anywhere in
-// the window; the keypad's keys match the same shortcuts.
-void TForm1::bindZoomKeys()
-{
-    const std::pair<QKeyCombination, int> keys[] = {
-        {Qt::CTRL | Qt::Key_Plus, +1}, {Qt::CTRL | Qt::Key_Equal, +1}, {Qt::CTRL | Qt::Key_Minus, -1}};
-    for (const auto &[key, steps] : keys)
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this, steps = steps] {
-            zoomBy(steps);
-        });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
-            [this] { zoomBy(-m_zoomStep); });
-    qApp->installEventFilter(this);
-}
-
-// Past the last step that fits, or below 100 %, the zoom stays, and a
-// screen reader hears why.
-void TForm1::zoomBy(int steps)
-{
-    const int last = int(kZoomSteps.size()) - 1;
-    const int step = std::clamp(m_zoomStep + steps, 0, last);
-    auto percent = [this] { return QString::number(std::lround(zoom() * 100)) + QStringLiteral(" %"); };
-    if (step != m_zoomStep && setZoomStep(step)) {
-        announce(this, QStringLiteral("Zoom ") + percent());
-        return;
-    }
-    QString said = QStringLiteral("Zoom bleibt ") + percent();
-    if (steps < 0)
-        said += QStringLiteral(": kleiner geht nicht");
-    else if (steps > 0)
-        said += m_zoomStep == last ? QStringLiteral(": größer geht nicht")
-                                   : QStringLiteral(": größer passt nicht auf diesen Bildschirm");
-    announce(this, said);
-}
-
-// Ctrl and the mouse wheel over any part of the window: one step per notch.
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Wheel && watched->isWidgetType() &&
-        static_cast<QWidget *>(watched)->window() == this) {
-        auto *wheel = static_cast<QWheelEvent *>(event);
-        if (wheel->modifiers() & Qt::ControlModifier) {
-            m_wheelTurn += wheel->angleDelta().y();
-            while (std::abs(m_wheelTurn) >= 120) {
-                const int notch = m_wheelTurn > 0 ? 1 : -1;
-                m_wheelTurn -= notch * 120;
-                zoomBy(notch);
-            }
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// The frame grows with the rest and stays where it was, moving only as far as
-// it must to stay inside the work area.
-void TForm1::fitWindowToZoom()
-{
-    if (!isVisible() || !windowHandle())
-        return; // placed as a whole when first shown
-    const QRect outer(frameGeometry().topLeft(), zoomedOuterSize(m_zoomStep));
-    setGeometry(clientArea(keptInside(outer, screen()->availableGeometry()), QMarginsF(windowHandle()->frameMargins())));
 }
 
 } // namespace quendrix

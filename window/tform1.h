@@ -7,9 +7,12 @@
 #include <functional>
 
 #include "registerlogic.h"
+#include "placement.h"
 #include "widgetcontrols.h"
+#include "zoom.h"
 
 class QCheckBox;
+
 
 namespace quendrix {
 
@@ -28,9 +31,9 @@ public:
 
     // The zoom, as a step of kZoomSteps. A step is offered only where the
     // whole window fits on its screen; setZoomStep() says whether it was.
-    [[nodiscard]] int zoomStep() const { return m_zoomStep; }
-    [[nodiscard]] bool zoomStepFits(int step) const;
-    bool setZoomStep(int step);
+    [[nodiscard]] int zoomStep() const { return m_zoom->step(); }
+    [[nodiscard]] bool zoomStepFits(int step) const { return m_zoom->fits(step); }
+    bool setZoomStep(int step) { return m_zoom->setStep(step); }
 
     void ACheckClick();
     void BCheckClick();
@@ -47,14 +50,7 @@ private:
     void chainTabOrder();
     void bindRegisterEvents();
     void bindWindowEvents();
-    void placeOnDesktop(const QMarginsF &frame);
     void narrated(QWidget *control, const std::function<void()> &action);
-    void bindZoomKeys();
-    void zoomBy(int steps);
-    void fitWindowToZoom();
-    [[nodiscard]] double zoom() const;
-    [[nodiscard]] QSize zoomedOuterSize(int step) const;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
     WidgetControls m_controls;
@@ -65,11 +61,11 @@ private:
     QWidget *Panel1 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr, *Panel6 = nullptr;
     QWidget *Info = nullptr, *ok = nullptr;
 
+    Zoom *m_zoom = nullptr;
+    Placement *m_placement = nullptr;
     bool m_placed = false;
     bool m_hasIcon = false;
     bool m_narrating = false;
-    int m_zoomStep = 0;
-    int m_wheelTurn = 0; // eighths of a degree towards the next zoom step
 };
 
 template <typename T>
