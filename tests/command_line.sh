@@ -38,6 +38,11 @@ expect "--help" 0 '^Aufruf: quendrix' '^-platform NAME' -- "${nodisplay[@]}" "$p
 expect "-h" 0 '^Aufruf: quendrix' 'GEOMETRIE' -- "${nodisplay[@]}" "$program" -h
 expect "--version" 0 "^quendrix $version\$" -- "${nodisplay[@]}" "$program" --version
 expect "--version after a Qt option" 0 "^quendrix $version\$" -- "${nodisplay[@]}" "$program" -style fusion --version
+# Where the text cannot be written, they say so and fail.
+expect "--help into a full device" 1 '^quendrix: die Ausgabe ließ sich nicht schreiben' -- \
+  "${nodisplay[@]}" sh -c '"$0" --help >/dev/full' "$program"
+expect "--version into a full device" 1 '^quendrix: die Ausgabe ließ sich nicht schreiben' -- \
+  "${nodisplay[@]}" sh -c '"$0" --version >/dev/full' "$program"
 # Anything else: one line, status 2.
 expect "unknown option" 2 '^quendrix: unbekannte Option "--frob"; quendrix --help' -- "$program" --frob
 expect "a file name" 2 '^quendrix: unerwartetes Argument "zahlen.txt"' -- "$program" zahlen.txt

@@ -8,7 +8,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QToolTip>
+#ifdef QUENDRIX_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include "formfixture.h"
 #include "infonote.h"
@@ -83,6 +89,9 @@ private slots:
     void pasteShapes();
     void limitIsVisible();
     void contextMenuSpeaksGerman();
+    void contextMenuLeftToRight();
+    void hungOwnerIsNotWaitedFor_data();
+    void hungOwnerIsNotWaitedFor();
 
 private:
     std::unique_ptr<FormFixture> fixture;
@@ -217,6 +226,75 @@ void TestNote::contextMenuSpeaksGerman()
             texts << action->text().remove('&').section('\t', 0, 0);
     QVERIFY2(texts.contains("Einfügen") && texts.contains("Rückgängig") && texts.contains("Alles auswählen"),
              qPrintable(texts.join(", ")));
+}
+
+// Started with -reverse, Qt turns the application right to left before the
+// program's set-up runs; the set-up turns it back, menus included.
+void TestNote::contextMenuLeftToRight()
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    quendrix::initApplication();
+    std::unique_ptr<QMenu> menu(note->createStandardContextMenu());
+    QCOMPARE(menu->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+void TestNote::hungOwnerIsNotWaitedFor_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char *way : {"Ctrl+V", "middle click", "context menu"})
+        QTest::newRow(way) << QString(way);
+}
+
+// A program that owns the clipboard and the selection and never answers:
+// pasting from it neither freezes the window for Qt's seconds nor changes
+// the note, and the pupil hears why.
+void TestNote::hungOwnerIsNotWaitedFor()
+{
+    QFETCH(QString, way);
+#ifndef QUENDRIX_HAVE_XCB
+    QSKIP("only X11 has other programs' selections");
+#else
+    if (QGuiApplication::platformName() != "xcb")
+        QSKIP("only X11 has other programs' selections");
+    xcb_connection_t *hung = xcb_connect(nullptr, nullptr);
+    QVERIFY(hung && !xcb_connection_has_error(hung));
+    auto done = qScopeGuard([hung] { xcb_disconnect(hung); });
+    const xcb_window_t owner = xcb_generate_id(hung);
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(hung)).data;
+    xcb_create_window(hung, XCB_COPY_FROM_PARENT, owner, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const char name[] = "CLIPBOARD";
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> clipboard(
+        xcb_intern_atom_reply(hung, xcb_intern_atom(hung, false, sizeof name - 1, name), nullptr), &std::free);
+    xcb_set_selection_owner(hung, owner, clipboard->atom, XCB_CURRENT_TIME);
+    xcb_set_selection_owner(hung, owner, XCB_ATOM_PRIMARY, XCB_CURRENT_TIME);
+    std::free(xcb_get_input_focus_reply(hung, xcb_get_input_focus(hung), nullptr)); // all of it done
+    QTRY_VERIFY(!QApplication::clipboard()->ownsClipboard());
+
+    const QString before = note->toPlainText();
+    QElapsedTimer clock;
+    clock.start();
+    if (way == "Ctrl+V") {
+        QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == "middle click") {
+        QTest::mouseClick(note->viewport(), Qt::MiddleButton, {}, note->viewport()->rect().center());
+    } else {
+        std::unique_ptr<QMenu> menu(note->createStandardContextMenu());
+        for (QAction *action : menu->actions())
+            if (action->objectName() == "edit-paste")
+                QVERIFY2(!action->isEnabled(), "Paste offered from a clipboard that does not answer");
+    }
+    qInfo("%s answered after %lld ms", qPrintable(way), clock.elapsed());
+    QCOMPARE(note->toPlainText(), before);
+    if (way != "context menu") {
+        auto *notice = fixture->form->findChild<QWidget *>("quendrixNotice");
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name),
+                 "Die Zwischenablage antwortet nicht: Es wurde nichts eingefügt.");
+    }
+    fixture->click("A0");
+    QCOMPARE(fixture->caption("ALabel"), "1");
+#endif
 }
 
 QUENDRIX_TEST_MAIN(TestNote)

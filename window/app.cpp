@@ -43,6 +43,9 @@ void initApplication()
     QCoreApplication::setApplicationName(kWindowClass);
     QCoreApplication::setApplicationVersion(QUENDRIX_VERSION);
     QGuiApplication::setDesktopFileName(kAppId);
+    // Rows of bits read left to right, and so does everything around them:
+    // -reverse would otherwise turn the note's menu about, and clip it.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     installQtTranslation();
     FormStyle::install();
     installAccessibleFactory();

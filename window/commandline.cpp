@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -19,10 +20,11 @@ constexpr char kUsage[] =
     "  -v, --version   die Version zeigen\n"
     "\n"
     "Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder\n"
-    "Eingabetaste drückt das gewählte, die Pfeiltasten wählen die Verknüpfung\n"
-    "und n. Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern\n"
-    "und verkleinern das ganze Fenster in Stufen von 100 bis 300 %, soweit es\n"
-    "auf den Bildschirm passt; Strg+0 stellt 100 % wieder her.\n"
+    "Eingabetaste drückt das gewählte, die Pfeiltasten gehen durch die Bits\n"
+    "von A und B und wählen die Verknüpfung und n; Escape schließt die Notiz.\n"
+    "Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern und\n"
+    "verkleinern das ganze Fenster in Stufen von 50 bis 300 %, soweit es auf\n"
+    "den Bildschirm passt; Strg+0 stellt die Größe vom Start wieder her.\n"
     "\n"
     "Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa\n"
     "-platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.\n";
@@ -43,20 +45,26 @@ bool among(std::string_view option, const std::string_view (&list)[N])
     return false;
 }
 
+// The exit status once a text has gone to standard output: 0 only if all of
+// it got there (a full disk, a closed pipe and /dev/full say otherwise).
+int written(bool put)
+{
+    if (std::fflush(stdout) == 0 && put && !std::ferror(stdout))
+        return 0;
+    std::fprintf(stderr, "quendrix: die Ausgabe ließ sich nicht schreiben: %s\n", std::strerror(errno));
+    return 1;
+}
+
 } // namespace
 
 std::optional<int> handleCommandLine(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "-h" || arg == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (arg == "-v" || arg == "--version") {
-            std::printf("quendrix %s\n", QUENDRIX_VERSION);
-            return 0;
-        }
+        if (arg == "-h" || arg == "--help")
+            return written(std::fputs(kUsage, stdout) >= 0);
+        if (arg == "-v" || arg == "--version")
+            return written(std::printf("quendrix %s\n", QUENDRIX_VERSION) >= 0);
         // Qt takes its options with one dash or two, and a value after a
         // space or, for some, after "=".
         std::string_view option = arg.substr(arg.starts_with("--") ? 2 : arg.starts_with("-") ? 1 : 0);

@@ -6,6 +6,11 @@
 #include <QTextBoundaryFinder>
 #include <QToolTip>
 
+#include "accessibility.h"
+#ifdef QUENDRIX_HAVE_XCB
+#include "x11clipboard.h"
+#endif
+
 namespace quendrix {
 
 namespace {
@@ -51,22 +56,52 @@ int InfoNote::room() const
     return kMaxCharacters - length() + (cursor.selectionEnd() - cursor.selectionStart());
 }
 
-void InfoNote::tellFull()
+void InfoNote::tell(const QString &message)
 {
     QApplication::beep();
-    QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()),
-                       QStringLiteral("Die Notiz ist voll: Sie fasst höchstens %1 Zeichen.").arg(kMaxCharacters), this);
+    QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()), message, this);
+    announce(window(), message);
+}
+
+void InfoNote::tellFull()
+{
+    tell(QStringLiteral("Die Notiz ist voll: Sie fasst höchstens %1 Zeichen.").arg(kMaxCharacters));
+}
+
+bool InfoNote::answers(const QMimeData *source) const
+{
+#ifdef QUENDRIX_HAVE_XCB
+    const QClipboard *clipboard = QApplication::clipboard();
+    for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        if (mode == QClipboard::Selection && !clipboard->supportsSelection())
+            continue;
+        if (source != clipboard->mimeData(mode))
+            continue;
+        if (!m_asked[mode].isValid() || m_asked[mode].elapsed() > 1000) {
+            m_answered[mode] = selectionAnswers(mode, kClipboardPatienceMs);
+            m_asked[mode].start();
+        }
+        return m_answered[mode];
+    }
+#else
+    Q_UNUSED(source);
+#endif
+    return true;
 }
 
 // Only text comes in. An empty clipboard on X11 offers data with no formats
 // at all, which Qt 6.4's own code for rich text reads past the end of.
 bool InfoNote::canInsertFromMimeData(const QMimeData *source) const
 {
-    return source && source->hasText() && !source->text().isEmpty();
+    return source && answers(source) && source->hasText() && !source->text().isEmpty();
 }
 
 void InfoNote::insertFromMimeData(const QMimeData *source)
 {
+    if (source && !answers(source)) {
+        tell(QStringLiteral("Die Zwischenablage antwortet nicht: Es wurde nichts eingefügt."));
+        return;
+    }
     if (!canInsertFromMimeData(source))
         return;
     const QString text = source->text();

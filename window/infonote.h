@@ -7,8 +7,14 @@
 // characters (worst: one word with no place to break) would freeze the
 // window for seconds per key. What does not fit is left out, and a tip at the
 // cursor says so.
+//
+// A clipboard whose owner has hung is not waited for: it is asked first, for
+// a moment only, whether it answers, and where it does not, nothing is
+// pasted and a tip says why.
 #pragma once
 
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QTextEdit>
 
 namespace quendrix {
@@ -17,6 +23,8 @@ class InfoNote : public QTextEdit {
     Q_OBJECT
 public:
     static constexpr int kMaxCharacters = 10000;
+    // How long a clipboard's owner has to answer.
+    static constexpr int kClipboardPatienceMs = 250;
 
     explicit InfoNote(const QString &text, QWidget *parent = nullptr);
 
@@ -33,6 +41,13 @@ private:
     // How many characters may still come in, in place of the selection.
     [[nodiscard]] int room() const;
     void tellFull();
+    // Whether `source` can be read without waiting for a hung owner.
+    [[nodiscard]] bool answers(const QMimeData *source) const;
+    void tell(const QString &message);
+
+    // The last answer of each mode, for a moment, so a paste asks once.
+    mutable QElapsedTimer m_asked[2];
+    mutable bool m_answered[2] = {true, true};
 };
 
 } // namespace quendrix
