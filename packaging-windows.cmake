@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Windows: the folder a school machine needs to run the program without
 # installing anything (the program, exactly the DLLs and plugins it loads, Qt's
 # German texts), packed as a zip and as an NSIS installer that installs for
@@ -35,6 +37,11 @@ install(CODE "
   foreach(binary \${binaries})
     execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${binary}\" COMMAND_ERROR_IS_FATAL ANY)
   endforeach()")
+# The licences: Quendrix's own (GPL-3.0-or-later), and the LGPL-3.0 under
+# which the Qt DLLs beside it are used, with the GPL-3.0 text it builds on.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt DESTINATION licenses RENAME Quendrix-GPL-3.0-or-later.txt)
+install(FILES /usr/share/common-licenses/LGPL-3 DESTINATION licenses RENAME Qt-LGPL-3.0.txt)
+install(FILES /usr/share/common-licenses/GPL-3 DESTINATION licenses RENAME Qt-LGPL-3.0-builds-on-GPL-3.0.txt)
 file(WRITE ${CMAKE_BINARY_DIR}/deploy/qt.conf "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
 install(FILES ${CMAKE_BINARY_DIR}/deploy/qt.conf DESTINATION .)
 
@@ -47,6 +54,8 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/packaging-windows-names.cmake)
 
+# The installer shows the licence before it installs.
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
 set(CPACK_NSIS_PACKAGE_NAME Quendrix)
 set(CPACK_NSIS_DISPLAY_NAME Quendrix)
 set(CPACK_NSIS_INSTALLED_ICON_NAME quendrix.exe)

@@ -1,6 +1,10 @@
+# SPDX-FileCopyrightText: 2026 The Quendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` from a build tree: a Debian package whose library
 # dependencies dpkg-shlibdeps computes from the binary.
 set(CPACK_PACKAGE_NAME quendrix)
+# Quendrix is GPL-3.0-or-later (data/copyright, installed with it); it links
+# Qt 6 dynamically from Debian's packages, under the LGPL-3.0.
 set(CPACK_PACKAGE_VENDOR "Quendrix developers")
 set(CPACK_PACKAGE_CONTACT "Quendrix developers <${QUENDRIX_CONTACT}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching window for 8-bit binary numbers")

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the window is frozen when a large text is pasted into the note,
 // for every shape of text: the paste itself, then a key typed into the note,
 // then a click on a cell, each timed from the event until the window has

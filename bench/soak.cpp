@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak: a long random session on the real window (offscreen), checked against
 // the model after every action. Reports actions per second and peak memory
 // after a warm-up and at the end; fails if memory grew by more than 1 MiB.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up probe: builds either the real window ("form") or a bare window with
 // one standard Qt widget per control of the same table ("floor"), shows it,
 // and exits as soon as it has painted once. Prints the milliseconds from

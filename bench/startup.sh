@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of the real window against the floor, a bare
 # Qt window with as many standard controls. Needs hyperfine and GNU time:
 #   tools/setup --bench && tools/build && bench/startup.sh

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program on a virtual X display under strace, clicks through a
 # short session with xdotool (cells, an operation, a shift, the note, Reset,
 # then "Ende"), and reports every file opened for writing and every socket.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build as a user meets it, under Wine on a virtual display with
 # a window manager: the program from the unzipped zip (no Qt beside it but its
 # own), clicked through a session with xdotool, with screenshots; then the

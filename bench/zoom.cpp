@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long one zoom step takes: from Ctrl+Plus (or Ctrl+0) to the window
 // repainted at its new size, for every step up and back to 100 %. Target:
 // within one frame at 60 Hz, 16 ms.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (the -posix
 # flavour: Qt needs std::thread and friends). Used for Qt itself and, through
 # Qt's qt-cmake, for the program.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts the logic writes and the window starts with, kept in one place so the
 // two can never disagree.
 #pragma once

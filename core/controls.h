@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The narrow window the register logic sees: four properties of named controls.
 // The real form implements it with widgets; the core tests use a plain map.
 #pragma once
@@ -20,7 +22,6 @@ public:
     [[nodiscard]] virtual int position(std::string_view control) const = 0;
     virtual void setPosition(std::string_view control, int position) = 0;
 
-    [[nodiscard]] virtual bool visible(std::string_view control) const = 0;
     virtual void setVisible(std::string_view control, bool on) = 0;
 };
 

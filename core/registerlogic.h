@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the registers do: reading A and B from their cells, computing C,
 // the shifts into B and the reset. Each public method is the handler or helper
 // of the same name on the form; the form only binds events to them.

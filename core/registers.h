@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric state of the three registers and the shift count.
 // The bits of A and B really live in their cells' captions; these are the
 // values derived from them (and C, which has no cells to be read back).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as started from a terminal: each case runs it with some
 # arguments and environment and checks its exit status and what it printed.
 #   command_line.sh PROGRAM VERSION

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs test_desktop on real desktops: openbox and fluxbox on Xvfb, and Weston
 # (Wayland), at whole and fractional scale factors, on a full-HD screen, a
 # netbook's (fluxbox's toolbar is its panel) and one smaller than the design.

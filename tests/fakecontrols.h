@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain in-memory window for the register logic: every control it has is a
 // record of the four properties, starting as the real window starts. Reading
 // or writing a control it does not have throws, so a misspelt name fails the
@@ -53,7 +55,7 @@ public:
     void setChecked(std::string_view c, bool on) override { at(c).checked = on; }
     int position(std::string_view c) const override { return at(c).position; }
     void setPosition(std::string_view c, int p) override { at(c).position = p; }
-    bool visible(std::string_view c) const override { return at(c).visible; }
+    bool visible(std::string_view c) const { return at(c).visible; } // for the tests; the logic only sets it
     void setVisible(std::string_view c, bool on) override { at(c).visible = on; }
 
     FakeControl &at(std::string_view c)

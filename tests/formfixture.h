@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh window per test, shown, and the one place that knows how to create
 // it, find a control by its name, click it and read what it shows. Shared by
 // every window test, the random sessions and the benchmarks.

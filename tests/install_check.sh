@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a temporary DESTDIR and builds the Debian package, then checks
 # both hold exactly the expected files and that the desktop entry, the
 # AppStream data and the package pass their validators.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader and a keyboard user get: names, roles and states read
 // through Qt's accessibility interface, and every action without a mouse.
 #include <QAccessible>

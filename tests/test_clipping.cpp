@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No caption may be cut off: every text a control can show, at its longest,
 // fits the area the control draws it in with the face this machine resolves.
 #include <QCheckBox>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register logic on its own, against an in-memory window: every action is
 // a handler call, every check reads what the window would show.
 #include <QTest>

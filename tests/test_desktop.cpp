@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a real desktop, seen from outside the program: on X11 what a
 // window manager reports (frame, place, icon, class), on Wayland what the
 // compositor reports (size, application id). tests/desktop_check.sh starts

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user sees, read off a rendered image of the window: the header
 // numbers over their columns, the digit in every cell, the panels' colours
 // and the keyboard focus mark. Properties can be right while the picture is

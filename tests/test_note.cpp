@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info note under whatever a user can throw at it: pastes from an empty
 // or odd clipboard by every way in, pastes of every shape, undo and redo.
 // Runs offscreen and, where Xvfb is there, on a real X server, whose empty

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random user sessions on the real window, checked against the model after
 // every action. QUENDRIX_SEED and QUENDRIX_ACTIONS override the defaults.
 #include "windowdriver.h"

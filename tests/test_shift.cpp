@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shift panel on the real window: the up-down chooses n, the captions show
 // it, and the four buttons write into B (and so into C).
 #include <QSignalSpy>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as built: every control where the layout puts it, the tab chain,
 // and real clicks travelling from a cell through the logic back to the screen.
 #include <QFile>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The presentation zoom: Ctrl with +, -, 0 and the wheel step the whole
 // window through 100 % to 300 %, drawn anew from the design's numbers, as far
 // as the screen allows. Run on a 4K screen and on the platform's default one.

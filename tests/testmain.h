@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main() of every window test: Qt Test's own for widgets, plus the
 // application set-up the program itself does.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real window the way a user would: random clicks on whatever can
 // be clicked (through the window, so what covers a control takes the click),
 // keys on focusable controls. Compares what the window shows with the model,

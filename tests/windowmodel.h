@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window must show, worked out from the behaviour a user sees, on
 // its own and independent of the program's logic. The random-session test
 // and the soak benchmark compare the real window with it after every action.

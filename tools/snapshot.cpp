@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the window to a PNG, optionally after clicking some controls
 // ("focus:NAME" gives NAME the keyboard focus instead of clicking it,
 // "zoom:STEP" zooms to that step, 0 to 6):

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears: German names for the controls whose meaning is
 // not in their own text (bit cells, value labels, the bare radio buttons and
 // check boxes, the up-down), and accessible roles for our own widgets. Names

@@ -1,25 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bevelpanel.h"
 
 #include <QPainter>
 
+#include "framedrawing.h"
 #include "zoom.h"
 
 namespace quendrix {
-
-namespace {
-
-// A frame `w` pixels wide: `topLeft` along the top and left edges,
-// `bottomRight` along the others. Filled rectangles rather than lines, so the
-// frame scales with the device pixel ratio as crisply as the rest.
-void drawFrame(QPainter &painter, const QRect &r, int w, const QColor &topLeft, const QColor &bottomRight)
-{
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), w), topLeft);
-    painter.fillRect(QRect(r.left(), r.top(), w, r.height()), topLeft);
-    painter.fillRect(QRect(r.left(), r.bottom() + 1 - w, r.width(), w), bottomRight);
-    painter.fillRect(QRect(r.right() + 1 - w, r.top(), w, r.height()), bottomRight);
-}
-
-} // namespace
 
 BevelPanel::BevelPanel(QWidget *parent) : QWidget(parent)
 {

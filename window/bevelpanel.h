@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A flat coloured panel with a raised outer and a lowered inner bevel and an
 // optional centred caption: the container of every row and switch, and the
 // display-only cells of register C.

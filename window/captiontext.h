@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text a button, label or panel shows, whatever its kind: the one place
 // that knows which Qt property holds a control's caption.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
 
 #include <cerrno>
@@ -25,6 +27,11 @@ constexpr char kUsage[] =
     "Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern und\n"
     "verkleinern das ganze Fenster in Stufen von 50 bis 300 %, soweit es auf\n"
     "den Bildschirm passt; Strg+0 stellt die Größe vom Start wieder her.\n"
+    "\n"
+    "quendrix ist freie Software: Sie dürfen es unter den Bedingungen der GNU\n"
+    "General Public License, Version 3 oder später (GPL-3.0-or-later),\n"
+    "weitergeben und verändern. Es kommt OHNE JEDE GEWÄHRLEISTUNG. Qt wird\n"
+    "unter der GNU Lesser General Public License, Version 3, genutzt.\n"
     "\n"
     "Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa\n"
     "-platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.\n";

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program makes of its command line before Qt starts: --help and
 // --version answer without needing a display; Qt's own options pass through
 // to Qt; anything else is refused.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns one entry of the layout table into a widget under its parent: its
 // kind, name, caption, colour, cursor, tab stop and start visibility. Where
 // and how large it is comes from formgeometry.h.

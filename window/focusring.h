@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard focus mark of the bare radio buttons and check boxes: a ring
 // around the control, as wide as the buttons' mark. Drawn around it, not in
 // it, because the control is hardly larger than its indicator and a mark of

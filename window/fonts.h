@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's faces. The design face is "MS Sans Serif"; where a machine lacks
 // it, the list falls back to metric-compatible sans-serif faces that fit every
 // caption at the design sizes, rather than whatever fontconfig picks first.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Places and sizes every control from the layout table at a zoom factor: the
 // design's numbers are the only source of positions, sizes and font heights,
 // and every zoom is drawn from them anew rather than stretched.

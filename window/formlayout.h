@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls as data: one entry per control, in creation order,
 // each parent before its children, in the design's 96-dpi pixels. The form is
 // built from this table in one loop, and sized from it at every zoom.

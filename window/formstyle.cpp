@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formstyle.h"
 
 #include <QAbstractButton>
@@ -5,6 +7,7 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include "framedrawing.h"
 #include "zoom.h"
 
 namespace quendrix {
@@ -12,10 +15,7 @@ namespace quendrix {
 void drawFocusMark(QPainter *painter, const QRect &r, const QPalette &palette, int width)
 {
     const QColor ink = palette.color(QPalette::WindowText);
-    painter->fillRect(QRect(r.left(), r.top(), r.width(), width), ink);
-    painter->fillRect(QRect(r.left(), r.bottom() + 1 - width, r.width(), width), ink);
-    painter->fillRect(QRect(r.left(), r.top(), width, r.height()), ink);
-    painter->fillRect(QRect(r.right() + 1 - width, r.top(), width, r.height()), ink);
+    drawFrame(*painter, r, width, ink, ink);
 }
 
 void FormStyle::install()

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's style, adjusted for this window: a keyboard focus mark that
 // stays plain to see on every background (the platform's own marks are faint
 // on yellow, aqua and lime; the bare radio buttons and check boxes get theirs

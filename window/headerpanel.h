@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A column header above the register rows. Its caption is the full text, as a
 // reader hears it ("128 64 … Stellenwert 2"); what is drawn puts each of the
 // first eight words centred over its cell column, whatever the face's spacing,
@@ -21,7 +23,6 @@ public:
         double tailLeft = 0;             // where the words after the columns start
     };
     void setColumns(const Columns &columns);
-    [[nodiscard]] const Columns &columns() const { return m_columns; }
 
     // The column words and the trailing text of a header caption.
     struct Parts {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info note: a multi-line text box whose lines are all centred, with no
 // scroll bars, wrapping at words, open for typing, and Tab moving on to the
 // next control as in any ordinary text box of a dialog.

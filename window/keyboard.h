@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys as on the platform the design comes from, where Qt's own differ, and
 // where a pupil on the keyboard alone needs more:
 // - Return or Enter on a focused button, check box or operation acts as Space

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quendrix: a teaching window for 8-bit binary numbers and bitwise operations.
 //
 // Where things live: the README's layout table is the one map of the code.

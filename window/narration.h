@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an action changed, in words, for a pupil who hears the window rather
 // than sees it: first what the control now is, then the values it changed.
 // Read from the window as it shows itself, before and after the action.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info note, for the keyboard, as a note lying on the window: when it
 // opens the focus goes to its OK, Escape (anywhere in the window) closes it,
 // and closing returns the focus to the button that opened it. While it is open nothing under it is a

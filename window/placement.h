@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window goes on the desktop: its outer rectangle, frame included,
 // centred on the work area of its screen, but never above or left of it, so
 // its title bar can always be reached.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one window: builds its controls from the layout table, binds
 // their events to the register logic, and owns the window's own switches
 // (row visibility, the info note, closing).

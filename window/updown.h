@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pair of spin arrows with no number beside them: Qt has no bare up-down.
 // It keeps a position within [minimum, maximum] without wrapping. A press on an
 // arrow (or the Up/Down key) moves it by one and then emits clicked(), but only

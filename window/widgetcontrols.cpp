@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgetcontrols.h"
 
 #include <QAbstractButton>
@@ -67,13 +69,6 @@ int WidgetControls::position(std::string_view control) const
 void WidgetControls::setPosition(std::string_view control, int position)
 {
     find<UpDown>(control)->setPosition(position);
-}
-
-bool WidgetControls::visible(std::string_view control) const
-{
-    // The control's own flag, as the form describes it: a panel inside a
-    // hidden window still counts as shown.
-    return !find(control)->isHidden();
 }
 
 void WidgetControls::setVisible(std::string_view control, bool on)

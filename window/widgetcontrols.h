@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register logic's view of the real widgets: caption, Checked, Position
 // and Visible of controls found by object name. A name the window does not
 // have is a programming error and ends the program with that name, in every
@@ -23,7 +25,6 @@ public:
     void setChecked(std::string_view control, bool on) override;
     [[nodiscard]] int position(std::string_view control) const override;
     void setPosition(std::string_view control, int position) override;
-    [[nodiscard]] bool visible(std::string_view control) const override;
     void setVisible(std::string_view control, bool on) override;
 
 private:

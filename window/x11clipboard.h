@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the owner of an X11 selection answers at all. Qt asks an owner
 // for its data and waits up to five seconds for each of two answers, with
 // the window frozen meanwhile; an owner that has hung costs ten. This asks

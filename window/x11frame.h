@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame an X11 window manager puts around a window: asked for before the
 // window is mapped (_NET_REQUEST_FRAME_EXTENTS) and answered, if at all, as
 // the window's _NET_FRAME_EXTENTS property. Nothing here waits for the

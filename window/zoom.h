@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's zoom, for the teacher at the projector and for screens
 // smaller than the design: the whole window is laid out anew from the
 // design's numbers at 50 % to 300 %. The factor rides on the window, so every
