@@ -17,7 +17,12 @@ diff -u "$expected" "$work/installed.txt"
 echo "install: $(wc -l <"$work/installed.txt") files as expected"
 
 desktop-file-validate "$work"/root/usr/share/applications/*.desktop
-appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml
+# AppStream's validator, with not even an info left to say.
+appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml | tee "$work/appstream.txt"
+if grep -qE '^[EWI]:' "$work/appstream.txt"; then
+  echo "install: the AppStream validator has something to say" >&2
+  exit 1
+fi
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg" >/dev/null
 deb=$(ls "$work"/pkg/quendrix_*.deb)

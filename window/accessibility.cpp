@@ -6,14 +6,14 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStringList>
 #include <functional>
 
 #include "bevelpanel.h"
 #include "captiontext.h"
+#include "captions.h"
 #include "focusring.h"
-#include "narration.h"
+#include "formlayout.h"
 #include "registerlogic.h"
 #include "updown.h"
 
@@ -21,20 +21,26 @@ namespace quendrix {
 
 namespace {
 
+// What the window shows as the value of register `reg`.
+QString valueText(const QWidget *control, QChar reg)
+{
+    const QString label = QString::fromStdString(valueLabelName(char(reg.unicode())));
+    return captionOf(control->window()->findChild<QWidget *>(label));
+}
+
 // "A = 9, C = 9": the values of the registers named in `registers`, as the
 // window shows them now.
 QString valuesNow(const QWidget *control, const QString &registers)
 {
     QStringList values;
     for (const QChar reg : registers)
-        values << QStringLiteral("%1 = %2").arg(reg).arg(
-                      captionOf(control->window()->findChild<QWidget *>(reg + QLatin1String("Label"))));
+        values << QStringLiteral("%1 = %2").arg(reg).arg(valueText(control, reg));
     return values.join(QLatin1String(", "));
 }
 
 int valueShown(const QWidget *control, QChar reg)
 {
-    return captionOf(control->window()->findChild<QWidget *>(reg + QLatin1String("Label"))).toInt();
+    return valueText(control, reg).toInt();
 }
 
 int shiftCount(const QWidget *control)
@@ -56,9 +62,8 @@ QString describeOperation(const QWidget *radio)
 }
 
 // A shift: what it starts from, and what it would make B.
-QString describeShift(const QWidget *button)
+QString describeShift(const QWidget *button, int which)
 {
-    const int which = button->objectName().back().digitValue();
     const int a = valueShown(button, u'A'), n = shiftCount(button);
     return QStringLiteral("A = %1, n = %2, B = %3, C = %4. Ergibt B = %5")
         .arg(a)
@@ -69,11 +74,11 @@ QString describeShift(const QWidget *button)
 }
 
 // A visibility switch: what it now shows or hides.
-QString describeSwitch(const QWidget *box)
+QString describeSwitch(const QWidget *box, const QString &shows)
 {
     return (static_cast<const QAbstractButton *>(box)->isChecked() ? QStringLiteral("eingeblendet: ")
                                                                      : QStringLiteral("ausgeblendet: ")) +
-           rowsSwitchedBy(box->objectName());
+           shows;
 }
 
 // What a control's description says, worked out whenever it is asked for.
@@ -239,35 +244,55 @@ private:
     UpDown *upDown() const { return static_cast<UpDown *>(widget()); }
 };
 
-// "A3" -> "A, Position 3, Stellenwert 8: ", for the cells of all three rows.
-QString cellLeadIn(const QString &name)
-{
-    static const QRegularExpression cell(QStringLiteral("^([ABC])([0-7])$"));
-    const auto match = cell.match(name);
-    if (!match.hasMatch())
-        return {};
-    const int p = match.captured(2).toInt();
-    return QStringLiteral("%1, Position %2, Stellenwert %3: ").arg(match.captured(1)).arg(p).arg(1 << p);
-}
-
-// The labels beside the bare radio buttons and check boxes, and what each names.
-const QList<std::pair<QString, QString>> kNamedBy = {
-    {"Ops0", "Label12"}, {"Ops1", "Label13"}, {"Ops2", "Label14"}, {"Ops3", "Label15"},
-    {"ACheck", "Label9"}, {"BCheck", "Label11"}, {"CCheck", "Label10"}};
-const QStringList kNamingLabels = [] {
-    QStringList labels;
-    for (const auto &[control, label] : kNamedBy)
-        labels << label;
-    return labels;
-}();
-
 // Where announcements come from: a status bar holding one notification. A
 // notification that becomes showing is spoken whatever has the focus, and
 // inside a status bar without the word "notification" before it.
 constexpr char kStatusBar[] = "quendrixStatus";
 constexpr char kNotice[] = "quendrixNotice";
 
-QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
+// What a screen reader is given for each control, by what the layout table
+// says it is; nothing where Qt's own interface says all there is.
+QAccessibleInterface *interfaceFor(const ControlEntry &entry, QWidget *widget)
+{
+    const QChar reg = QChar::fromLatin1(entry.reg);
+    switch (entry.role) {
+    case Role::Cell: {
+        const QString leadIn =
+            QStringLiteral("%1, Position %2, Stellenwert %3: ").arg(reg).arg(entry.index).arg(1 << entry.index);
+        if (entry.kind != Kind::Button)
+            return new CaptionNamed(widget, QAccessible::StaticText, leadIn);
+        const QString registers = QString(reg) + QLatin1Char('C');
+        return new CellButton(widget, QAccessible::Button, leadIn,
+                              [registers](const QWidget *w) { return valuesNow(w, registers); });
+    }
+    case Role::Value:
+        return new CaptionNamed(widget, QAccessible::StaticText, QStringLiteral("Wert von %1: ").arg(reg));
+    case Role::NamingLabel:
+        return new Unheard(widget);
+    case Role::Operation:
+        return new LabelNamed(widget, QAccessible::RadioButton, describeOperation);
+    case Role::Switch:
+        return new LabelNamed(widget, QAccessible::CheckBox,
+                              [shows = entry.shows](const QWidget *w) { return describeSwitch(w, shows); });
+    case Role::Shift:
+        return new Pressable<CaptionNamed>(widget, QAccessible::Button, QString(),
+                                           [which = entry.index](const QWidget *w) { return describeShift(w, which); });
+    case Role::ShiftCount:
+        return new UpDownAccessible(static_cast<UpDown *>(widget));
+    case Role::Header:
+        return new HeaderAccessible(widget, QAccessible::StaticText);
+    case Role::Group:
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    case Role::Plain:
+        if (entry.kind == Kind::Panel)
+            return new QAccessibleWidget(widget, entry.caption.isEmpty() ? QAccessible::Grouping : QAccessible::StaticText);
+        return nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+QAccessibleInterface *accessibleFactory(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
@@ -279,41 +304,8 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (name == QLatin1String(FocusRing::kObjectName))
         return new Unheard(widget); // the mark is what the focus already says
-    if (className == QLatin1String("quendrix::UpDown"))
-        return new UpDownAccessible(static_cast<UpDown *>(widget));
-    if (const QString leadIn = cellLeadIn(name); !leadIn.isEmpty()) {
-        const QString registers = name[0] == u'C' ? QStringLiteral("C") : name[0] + QStringLiteral("C");
-        if (className == QLatin1String("QPushButton"))
-            return new CellButton(widget, QAccessible::Button, leadIn,
-                                  [registers](const QWidget *w) { return valuesNow(w, registers); });
-        if (className == QLatin1String("quendrix::BevelPanel"))
-            return new CaptionNamed(widget, QAccessible::StaticText, leadIn);
-    }
-    if (className == QLatin1String("QLabel") && name.size() == 6 && name.endsWith(u"Label"))
-        return new CaptionNamed(widget, QAccessible::StaticText, QStringLiteral("Wert von %1: ").arg(name[0]));
-    if (className == QLatin1String("QLabel") && kNamingLabels.contains(name))
-        return new Unheard(widget);
-    if (className == QLatin1String("QRadioButton") && name.startsWith(QLatin1String("Ops")))
-        return new LabelNamed(widget, QAccessible::RadioButton, describeOperation);
-    if (className == QLatin1String("QCheckBox"))
-        return new LabelNamed(widget, QAccessible::CheckBox, describeSwitch);
-    if (className == QLatin1String("QPushButton") && name.startsWith(QLatin1String("Shift")))
-        return new Pressable<CaptionNamed>(widget, QAccessible::Button, QString(), describeShift);
-    if (className == QLatin1String("quendrix::HeaderPanel"))
-        return new HeaderAccessible(widget, QAccessible::StaticText);
-    if (className == QLatin1String("quendrix::BevelPanel")) {
-        const bool captioned = !static_cast<BevelPanel *>(widget)->caption().isEmpty();
-        return new QAccessibleWidget(widget, captioned ? QAccessible::StaticText : QAccessible::Grouping);
-    }
-    return nullptr;
-}
-
-// A bare radio button or check box is named by the label beside it. Not
-// made its buddy: a screen reader would read the name twice, once as the
-// name and once as the label it is "labelled by".
-void nameByLabel(QWidget *form, const QString &control, const QString &label)
-{
-    form->findChild<QWidget *>(control)->setAccessibleName(form->findChild<QLabel *>(label)->text());
+    const ControlEntry *entry = findEntry(name);
+    return entry ? interfaceFor(*entry, widget) : nullptr;
 }
 
 // An invisible status bar in the corner of the form, and its notice.
@@ -344,28 +336,32 @@ void installAccessibleFactory()
 void nameControls(QWidget *form)
 {
     addAnnouncer(form);
-    for (const auto &[control, label] : kNamedBy)
-        nameByLabel(form, control, label);
-
-    form->findChild<QWidget *>("Shift")->setAccessibleName("Stellenzahl n");
-    form->findChild<QWidget *>("Info")->setAccessibleName("Notiz");
-    // The headers as they read; the place values end in "2 hoch p", the
-    // exponent being a label of its own on screen.
-    for (const char *header : {"Panel2", "Panel7"}) {
-        auto *panel = form->findChild<BevelPanel *>(QString::fromLatin1(header));
-        const QString words = panel->caption().simplified();
-        panel->setAccessibleName(panel->findChild<QLabel *>() ? words + " hoch " + captionOf(panel->findChild<QLabel *>())
-                                                              : words);
-    }
-    // Each group is named as it is headed on screen.
-    const char *groups[][2] = {{"Panel1", "Label3"}, {"Panel3", "Label5"}, {"Panel4", "Label7"},
-                               {"Panel5", "Label6"}, {"Panel6", "Label16"}};
-    for (const auto &[panel, heading] : groups) {
-        QString name = captionOf(form->findChild<QWidget *>(QString::fromLatin1(heading)));
-        if (name.endsWith(u':'))
-            name.chop(1);
-        form->findChild<QWidget *>(QString::fromLatin1(panel))
-            ->setAccessibleName(name.size() == 1 ? "Register " + name : name);
+    auto control = [form](const QString &name) { return form->findChild<QWidget *>(name); };
+    for (const ControlEntry &entry : formLayout()) {
+        QWidget *w = control(entry.name);
+        // A bare radio button or check box is named by the label beside it.
+        // Not made its buddy: a screen reader would read the name twice,
+        // once as the name and once as the label it is "labelled by".
+        if (!entry.namedBy.isEmpty())
+            w->setAccessibleName(captionOf(control(entry.namedBy)));
+        if (!entry.said.isEmpty())
+            w->setAccessibleName(entry.said);
+        // Each group is named as it is headed on screen.
+        if (!entry.heading.isEmpty()) {
+            QString heading = captionOf(control(entry.heading));
+            if (heading.endsWith(u':'))
+                heading.chop(1);
+            w->setAccessibleName(heading.size() == 1 ? "Register " + heading : heading);
+        }
+        // The headers as they read; the place values end in "2 hoch p", the
+        // exponent being a label of its own on screen.
+        if (entry.role == Role::Header) {
+            QString words = static_cast<BevelPanel *>(w)->caption().simplified();
+            for (const ControlEntry &child : formLayout())
+                if (child.parent == entry.name)
+                    words += " hoch " + child.caption;
+            w->setAccessibleName(words);
+        }
     }
 }
 

@@ -12,9 +12,9 @@ class QWidget;
 
 namespace quendrix {
 
-// Lets Qt's accessibility find our interfaces; once per application. The
-// cells and value labels are recognised by their object names, so a control
-// must have its name before its first caption.
+// Lets Qt's accessibility find our interfaces; once per application. What a
+// control is comes from its entry in the layout table, found by its object
+// name, so a control must have its name before its first caption.
 void installAccessibleFactory();
 
 // Names the controls of the form that carry no name of their own, and sets

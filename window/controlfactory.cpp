@@ -58,11 +58,8 @@ QWidget *createWidget(const ControlEntry &entry, QWidget *parent)
         return new QPushButton(parent);
     case Kind::Radio:
         return new QRadioButton(parent);
-    case Kind::Check: {
-        auto *box = new QCheckBox(parent);
-        box->setChecked(true);
-        return box;
-    }
+    case Kind::Check:
+        return new QCheckBox(parent);
     case Kind::Memo:
         return new InfoNote(entry.caption, parent);
     case Kind::UpDown:
@@ -85,12 +82,14 @@ void applyColour(QWidget *w, const ControlEntry &entry)
 QWidget *createControl(const ControlEntry &entry, QWidget *parent)
 {
     QWidget *w = createWidget(entry, parent);
-    // Named before the caption is set: setting a caption is what first makes
-    // Qt ask for the control's accessible interface, and the accessibility
-    // layer knows the cells and value labels by their names.
+    // Named before the caption or state is set: that is what first makes Qt
+    // ask for the control's accessible interface, and the accessibility layer
+    // finds what a control is by its name.
     w->setObjectName(entry.name);
     if (entry.kind != Kind::Memo)
         setCaptionOf(w, entry.caption);
+    if (entry.kind == Kind::Check)
+        static_cast<QCheckBox *>(w)->setChecked(true); // every row starts shown
     applyColour(w, entry);
     if (entry.hand)
         w->setCursor(Qt::PointingHandCursor);

@@ -38,14 +38,22 @@ ControlEntry label13(const char *name, const QString &parent, QRect geometry, co
             .caption = caption, .face = Face::F13};
 }
 
+// A label whose only task is to name the bare control beside it.
+ControlEntry naming(ControlEntry label)
+{
+    label.role = Role::NamingLabel;
+    return label;
+}
+
 void addRegisterRow(Table &t, const RowNames &row)
 {
     const QString parent = row.panel;
     const QString reg(QChar::fromLatin1(row.reg));
     t.push_back({.name = row.equals, .parent = parent, .kind = Kind::Label, .geometry = {487, 12, 41, 41},
                  .caption = "=", .face = Face::F32, .align = kCentred});
-    t.push_back({.name = reg + "Label", .parent = parent, .kind = Kind::Label, .geometry = {543, 12, 66, 41},
-                 .caption = "0", .face = Face::F32, .align = kRight});
+    t.push_back({.name = QString::fromStdString(valueLabelName(row.reg)), .parent = parent, .kind = Kind::Label,
+                 .geometry = {543, 12, 66, 41}, .caption = "0", .face = Face::F32, .align = kRight,
+                 .role = Role::Value, .reg = row.reg});
     t.push_back({.name = row.letter, .parent = parent, .kind = Kind::Label, .geometry = {23, 12, 41, 41},
                  .caption = reg + ":", .face = Face::F32, .align = kCentred});
 
@@ -58,10 +66,12 @@ void addRegisterRow(Table &t, const RowNames &row)
         const QRect geometry(cellLeft(p), 8, kCellSize, kCellSize);
         if (display)
             t.push_back({.name = name, .parent = parent, .kind = Kind::Panel, .geometry = geometry,
-                         .colour = Colour::BtnFace, .caption = "0", .face = Face::F32});
+                         .colour = Colour::BtnFace, .caption = "0", .face = Face::F32, .role = Role::Cell,
+                         .reg = row.reg, .index = p});
         else
             t.push_back({.name = name, .parent = parent, .kind = Kind::Button, .geometry = geometry,
-                         .caption = "0", .face = Face::F32, .tab = 7 - p, .hand = true});
+                         .caption = "0", .face = Face::F32, .tab = 7 - p, .hand = true, .role = Role::Cell,
+                         .reg = row.reg, .index = p});
     }
 }
 
@@ -69,14 +79,16 @@ void addLogicalOperations(Table &t)
 {
     const QString parent = "Panel5";
     t.push_back(label13("Label6", parent, {16, 8, 175, 16}, "Logische Verknüpfungen:"));
-    t.push_back(label13("Label12", parent, {37, 31, 62, 16}, "C = not A"));
-    t.push_back(label13("Label13", parent, {37, 59, 69, 16}, "C = A or B"));
-    t.push_back(label13("Label14", parent, {141, 59, 81, 16}, "C = A and B"));
-    t.push_back(label13("Label15", parent, {38, 88, 76, 16}, "C = A xor B"));
+    t.push_back(naming(label13("Label12", parent, {37, 31, 62, 16}, "C = not A")));
+    t.push_back(naming(label13("Label13", parent, {37, 59, 69, 16}, "C = A or B")));
+    t.push_back(naming(label13("Label14", parent, {141, 59, 81, 16}, "C = A and B")));
+    t.push_back(naming(label13("Label15", parent, {38, 88, 76, 16}, "C = A xor B")));
     const QPoint at[] = {{16, 32}, {16, 60}, {120, 60}, {16, 88}};
+    const char *namedBy[] = {"Label12", "Label13", "Label14", "Label15"};
     for (int i = 0; i < 4; ++i)
         t.push_back({.name = QStringLiteral("Ops%1").arg(i), .parent = parent, .kind = Kind::Radio,
-                     .geometry = {at[i], QSize(17, 17)}, .face = Face::F13, .tab = i, .hand = true});
+                     .geometry = {at[i], QSize(17, 17)}, .face = Face::F13, .tab = i, .hand = true,
+                     .role = Role::Operation, .index = i, .namedBy = namedBy[i]});
 }
 
 void addShiftOperations(Table &t)
@@ -87,78 +99,85 @@ void addShiftOperations(Table &t)
     auto button = [&](int number, QRect geometry, int tab) {
         t.push_back({.name = QStringLiteral("Shift%1").arg(number), .parent = parent, .kind = Kind::Button,
                      .geometry = geometry, .caption = QString::fromStdString(captions[number - 1]),
-                     .face = Face::F13, .tab = tab, .hand = true});
+                     .face = Face::F13, .tab = tab, .hand = true, .role = Role::Shift, .index = number});
     };
     t.push_back(label13("Label16", parent, {16, 8, 125, 16}, "Shift-Operationen:"));
     t.push_back(label13("Label17", parent, {208, 40, 13, 16}, "n:"));
     button(1, {8, 27, 185, 25}, 0);
     button(2, {8, 57, 185, 25}, 1);
-    t.push_back({.name = "Shift", .parent = parent, .kind = Kind::UpDown, .geometry = {200, 56, 33, 57},
-                 .tab = 2, .hand = true});
+    t.push_back({.name = QString::fromUtf16(names::Shift), .parent = parent, .kind = Kind::UpDown,
+                 .geometry = {200, 56, 33, 57}, .tab = 2, .hand = true, .role = Role::ShiftCount,
+                 .said = "Stellenzahl n"});
     button(3, {8, 88, 89, 25}, 3);
     button(4, {104, 88, 89, 25}, 4);
 }
 
-// A visibility switch: its panel, the label naming it, the bare check box.
+// A visibility switch: its panel, the label naming it, the bare check box,
+// and what it shows and hides, in words.
 void addSwitch(Table &t, const char *panel, QRect geometry, Colour colour, int tab, const char *label,
-               const char *caption, const char *box)
+               const char *caption, const char16_t *box, const char *shows)
 {
     t.push_back({.name = panel, .parent = "Form1", .kind = Kind::Panel, .geometry = geometry,
                  .colour = colour, .tab = tab});
-    t.push_back(label13(label, panel, {32, 7, 70, 16}, caption));
-    t.push_back({.name = box, .parent = panel, .kind = Kind::Check, .geometry = {12, 7, 17, 17}, .tab = 0,
-                 .hand = true});
+    t.push_back(naming(label13(label, panel, {32, 7, 70, 16}, caption)));
+    t.push_back({.name = QString::fromUtf16(box), .parent = panel, .kind = Kind::Check,
+                 .geometry = {12, 7, 17, 17}, .tab = 0, .hand = true, .role = Role::Switch, .namedBy = label,
+                 .shows = shows});
 }
 
-ControlEntry panel(const char *name, QRect geometry, Colour colour, int tab)
+ControlEntry panel(const char16_t *name, QRect geometry, Colour colour, int tab, const char *heading)
 {
-    return {.name = name, .parent = "Form1", .kind = Kind::Panel, .geometry = geometry, .colour = colour,
-            .tab = tab};
+    return {.name = QString::fromUtf16(name), .parent = "Form1", .kind = Kind::Panel, .geometry = geometry,
+            .colour = colour, .tab = tab, .role = Role::Group, .heading = heading};
 }
 
 ControlEntry header(const char *name, QRect geometry, int tab, const char *caption)
 {
     return {.name = name, .parent = "Form1", .kind = Kind::Header, .geometry = geometry,
-            .colour = Colour::Silver, .caption = caption, .face = Face::F16, .tab = tab};
+            .colour = Colour::Silver, .caption = caption, .face = Face::F16, .tab = tab, .role = Role::Header};
 }
 
-ControlEntry button(const char *name, QRect geometry, const char *caption, Face face, int tab, bool hand)
+ControlEntry button(const char16_t *name, QRect geometry, const char *caption, Face face, int tab, bool hand,
+                    Role role)
 {
-    return {.name = name, .parent = "Form1", .kind = Kind::Button, .geometry = geometry, .caption = caption,
-            .face = face, .tab = tab, .hand = hand};
+    return {.name = QString::fromUtf16(name), .parent = "Form1", .kind = Kind::Button, .geometry = geometry,
+            .caption = caption, .face = face, .tab = tab, .hand = hand, .role = role};
 }
 
 Table build()
 {
     Table t;
-    t.push_back(panel("Panel1", {24, 120, 641, 57}, Colour::Yellow, 0));
+    t.push_back(panel(names::Panel1, {24, 120, 641, 57}, Colour::Yellow, 0, "Label3"));
     addRegisterRow(t, {'A', "Panel1", "Label1", "Label3"});
     t.push_back(header("Panel2", {24, 16, 641, 41}, 1,
                        "                  128     64     32      16       8       4        2        1        "
                        "Stellenwert 2"));
     t.push_back(label13(kExponentLabel, "Panel2", {598, 5, 10, 16}, "p"));
-    t.push_back(panel("Panel3", {24, 192, 641, 57}, Colour::Aqua, 2));
+    t.push_back(panel(names::Panel3, {24, 192, 641, 57}, Colour::Aqua, 2, "Label5"));
     addRegisterRow(t, {'B', "Panel3", "Label2", "Label5"});
-    t.push_back(button("resButton", {528, 336, 137, 33}, "Reset", Face::F13, 3, true));
-    t.push_back(panel("Panel4", {24, 264, 641, 57}, Colour::Lime, 4));
+    t.push_back(button(names::resButton, {528, 336, 137, 33}, "Reset", Face::F13, 3, true, Role::Reset));
+    t.push_back(panel(names::Panel4, {24, 264, 641, 57}, Colour::Lime, 4, "Label7"));
     addRegisterRow(t, {'C', "Panel4", "Label4", "Label7"});
-    t.push_back(panel("Panel5", {24, 336, 241, 121}, Colour::PaleGreen, 5));
+    t.push_back(panel(names::Panel5, {24, 336, 241, 121}, Colour::PaleGreen, 5, "Label6"));
     addLogicalOperations(t);
-    t.push_back(panel("Panel6", {272, 336, 241, 121}, Colour::PaleCyan, 6));
+    t.push_back(panel(names::Panel6, {272, 336, 241, 121}, Colour::PaleCyan, 6, "Label16"));
     addShiftOperations(t);
-    t.push_back(button("Ende", {528, 380, 137, 33}, "Ende", Face::F13, 7, true));
+    t.push_back(button(names::Ende, {528, 380, 137, 33}, "Ende", Face::F13, 7, true, Role::Close));
     t.push_back(header("Panel7", {24, 64, 641, 41}, 8,
                        "                    7        6        5       4        3       2        1        0        "
                        "Position p"));
-    addSwitch(t, "Panel8", {528, 464, 137, 33}, Colour::Yellow, 9, "Label9", "A sichtbar", "ACheck");
-    addSwitch(t, "Panel9", {24, 464, 241, 33}, Colour::Lime, 10, "Label10", "C sichtbar", "CCheck");
-    addSwitch(t, "Panel10", {272, 464, 241, 33}, Colour::Aqua, 11, "Label11", "B sichtbar", "BCheck");
-    t.push_back(button("Feedback", {528, 424, 137, 33}, "Info", Face::F13, 12, false));
-    t.push_back({.name = "Info", .parent = "Form1", .kind = Kind::Memo, .geometry = {176, 184, 337, 121},
-                 .colour = Colour::Silver, .caption = infoText(), .face = Face::F11, .tab = 13,
-                 .shown = false});
-    t.push_back({.name = "ok", .parent = "Form1", .kind = Kind::Button, .geometry = {312, 272, 57, 25},
-                 .caption = "OK", .face = Face::F11, .tab = 14, .shown = false});
+    addSwitch(t, "Panel8", {528, 464, 137, 33}, Colour::Yellow, 9, "Label9", "A sichtbar", names::ACheck, "Zeile A");
+    addSwitch(t, "Panel9", {24, 464, 241, 33}, Colour::Lime, 10, "Label10", "C sichtbar", names::CCheck,
+              "Zeile C und die logischen Verknüpfungen");
+    addSwitch(t, "Panel10", {272, 464, 241, 33}, Colour::Aqua, 11, "Label11", "B sichtbar", names::BCheck,
+              "Zeile B und die Shift-Operationen");
+    t.push_back(button(names::Feedback, {528, 424, 137, 33}, "Info", Face::F13, 12, false, Role::NoteOpener));
+    t.push_back({.name = QString::fromUtf16(names::Info), .parent = "Form1", .kind = Kind::Memo,
+                 .geometry = {176, 184, 337, 121}, .colour = Colour::Silver, .caption = infoText(),
+                 .face = Face::F11, .tab = 13, .shown = false, .role = Role::Note, .said = "Notiz"});
+    t.push_back({.name = QString::fromUtf16(names::ok), .parent = "Form1", .kind = Kind::Button,
+                 .geometry = {312, 272, 57, 25}, .caption = "OK", .face = Face::F11, .tab = 14, .shown = false,
+                 .role = Role::NoteOk});
     return t;
 }
 
@@ -172,10 +191,34 @@ const std::vector<ControlEntry> &formLayout()
 
 const ControlEntry &layoutEntry(QStringView name)
 {
+    if (const ControlEntry *entry = findEntry(name))
+        return *entry;
+    qFatal("the layout has no control named %s", qPrintable(name.toString()));
+}
+
+const ControlEntry *findEntry(QStringView name)
+{
     for (const ControlEntry &entry : formLayout())
         if (entry.name == name)
-            return entry;
-    qFatal("the layout has no control named %s", qPrintable(name.toString()));
+            return &entry;
+    return nullptr;
+}
+
+std::vector<const ControlEntry *> entriesOf(Role role)
+{
+    std::vector<const ControlEntry *> entries;
+    for (const ControlEntry &entry : formLayout())
+        if (entry.role == role)
+            entries.push_back(&entry);
+    return entries;
+}
+
+const ControlEntry &onlyEntry(Role role)
+{
+    const auto entries = entriesOf(role);
+    if (entries.size() != 1)
+        qFatal("the layout has %zu controls of role %d, not one", entries.size(), int(role));
+    return *entries.front();
 }
 
 } // namespace quendrix

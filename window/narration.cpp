@@ -3,12 +3,15 @@
 #include "narration.h"
 
 #include <QAbstractButton>
-#include <QHash>
 #include <QStringList>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
+#include "accessibility.h"
+#include "captions.h"
 #include "captiontext.h"
+#include "formlayout.h"
 #include "updown.h"
 
 namespace quendrix {
@@ -42,74 +45,90 @@ QString sentence(const QString &lead, const QStringList &values)
     return lead.isEmpty() ? values.join(QLatin1String(", ")) : lead + QLatin1String(". ") + values.join(QLatin1String(", "));
 }
 
-QString rowsSwitched(const QString &box, bool shown)
-{
-    return rowsSwitchedBy(box) + (shown ? " eingeblendet" : " ausgeblendet");
-}
-
-QString noteText(const QWidget *form)
-{
-    const auto *note = form->findChild<QTextEdit *>(QLatin1String("Info"));
-    return note->toPlainText().split(u'\n', Qt::SkipEmptyParts).join(u' ');
-}
-
 } // namespace
-
-QString rowsSwitchedBy(const QString &box)
-{
-    static const QHash<QString, QString> what = {{"ACheck", "Zeile A"},
-                                                  {"BCheck", "Zeile B und die Shift-Operationen"},
-                                                  {"CCheck", "Zeile C und die logischen Verknüpfungen"}};
-    return what.value(box);
-}
 
 Scene sceneOf(const QWidget *form)
 {
     Scene scene;
-    for (int r = 0; r < 3; ++r) {
-        const QString reg(QChar::fromLatin1(kRegisters[r]));
-        scene.values[r] = captionOf(form->findChild<QWidget *>(reg + "Label"));
-    }
-    scene.n = QString::number(form->findChild<UpDown *>(QLatin1String("Shift"))->position());
-    scene.note = !form->findChild<QWidget *>(QLatin1String("Info"))->isHidden();
+    for (int r = 0; r < 3; ++r)
+        scene.values[r] = captionOf(
+            form->findChild<QWidget *>(QString::fromStdString(valueLabelName(kRegisters[r]))));
+    scene.n = QString::number(form->findChild<UpDown *>()->position());
+    const auto *note = form->findChild<QTextEdit *>(QString::fromUtf16(names::Info));
+    scene.note = !note->isHidden();
+    scene.noteText = note->toPlainText().split(u'\n', Qt::SkipEmptyParts).join(u' ');
     return scene;
 }
 
-QString effectOf(const QWidget *control, const Scene &before, const Scene &after, bool focusMoved)
+QString effectOf(const Acted &acted, const Scene &before, const Scene &after)
 {
-    const QString name = control->objectName();
-    const QWidget *form = control->window();
-
+    if (!acted.entry)
+        return {};
+    switch (acted.entry->role) {
     // A bit cell: its new bit, then the registers that changed.
-    if (name.size() == 2 && (name[0] == u'A' || name[0] == u'B') && name[1].isDigit())
-        return sentence(captionOf(control), changedValues(before, after));
-    // An operation: its name, which of the four it is, then C. Where the
-    // focus came to it, the screen reader has just read its name, state and
-    // description (the values, C among them); only its place is left to say.
-    if (name.startsWith(QLatin1String("Ops"))) {
-        const QString place = QStringLiteral("%1 von 4").arg(name.back().digitValue() + 1);
-        if (focusMoved)
+    case Role::Cell:
+        return sentence(acted.caption, changedValues(before, after));
+    // An operation: its name, which of them it is, then C. Where the focus
+    // came to it, the screen reader has just read its name, state and
+    // description (the values, C among them); only its place is left to
+    // say. Its "ausgewählt" the screen reader says itself, from the state.
+    case Role::Operation: {
+        const QString place =
+            QStringLiteral("%1 von %2").arg(acted.entry->index + 1).arg(entriesOf(Role::Operation).size());
+        if (acted.focusMoved)
             return place;
-        // The screen reader says "ausgewählt" itself, from the state change.
-        return sentence(control->accessibleName() + ", " + place, {valueOf(2, before, after)});
+        return sentence(acted.name + ", " + place, {valueOf(2, before, after)});
     }
     // A shift: B, then C if it followed.
-    if (name.startsWith(QLatin1String("Shift")) && name.size() == 6) {
+    case Role::Shift: {
         QStringList values{valueOf(1, before, after)};
         if (before.values[2] != after.values[2])
             values << valueOf(2, before, after);
         return sentence({}, values);
     }
     // The up-down says its own value while it has the focus.
-    if (qobject_cast<const UpDown *>(control))
-        return control->hasFocus() ? QString() : QStringLiteral("n = %1").arg(after.n);
-    if (name == QLatin1String("resButton"))
+    case Role::ShiftCount:
+        return acted.hasFocus ? QString() : QStringLiteral("n = %1").arg(after.n);
+    case Role::Reset:
         return QStringLiteral("Alles auf Anfang: A, B und C sind 0, keine Verknüpfung gewählt, n ist 0");
-    if (name.endsWith(QLatin1String("Check")))
-        return rowsSwitched(name, static_cast<const QAbstractButton *>(control)->isChecked());
-    if (name == QLatin1String("Feedback") || name == QLatin1String("ok"))
-        return after.note ? "Notiz geöffnet: " + noteText(form) : QStringLiteral("Notiz geschlossen");
-    return {};
+    case Role::Switch:
+        return acted.entry->shows + (acted.checked ? " eingeblendet" : " ausgeblendet");
+    case Role::NoteOpener:
+    case Role::NoteOk:
+        return after.note ? "Notiz geöffnet: " + after.noteText : QStringLiteral("Notiz geschlossen");
+    default:
+        return {};
+    }
+}
+
+Narrator::Narrator(QWidget *form) : QObject(form), m_form(form) {}
+
+void Narrator::narrated(QWidget *control, const std::function<void()> &action)
+{
+    if (m_narrating) {
+        action();
+        return;
+    }
+    m_narrating = true;
+    const Scene before = sceneOf(m_form);
+    const bool hadFocus = control->hasFocus();
+    action();
+    const Scene after = sceneOf(m_form);
+    m_narrating = false;
+    // Said once the event is over, so the screen reader has first heard
+    // where the focus went, and the announcement need not say it again.
+    QTimer::singleShot(0, this, [this, control, before, after, hadFocus] {
+        const auto *button = qobject_cast<const QAbstractButton *>(control);
+        const Acted acted{.entry = findEntry(control->objectName()),
+                          .caption = captionOf(control),
+                          .name = control->accessibleName(),
+                          .checked = button && button->isChecked(),
+                          .hasFocus = control->hasFocus(),
+                          .focusMoved = !hadFocus && control->hasFocus()};
+        const QString effect = effectOf(acted, before, after);
+        if (!effect.isEmpty())
+            announce(m_form, effect);
+    });
 }
 
 } // namespace quendrix

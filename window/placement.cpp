@@ -4,9 +4,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <cmath>
 #include <QWidget>
 #include <QWindow>
+#include <cmath>
+#include <qpa/qplatformwindow.h>
 
 #ifdef QUENDRIX_HAVE_XCB
 #include "x11frame.h"
@@ -73,6 +74,24 @@ QRect nudgedInside(QRect client, const QMarginsF &frame, const QRect &area, qrea
     return client;
 }
 
+namespace {
+
+// The frame as the platform really adds it. QWindow tells it in whole
+// device-independent pixels; Qt's own frame on Wayland at scale 2 has
+// borders of three device pixels, 1.5 of its own. Qt 6.4 sizes the surface
+// from the rounded frame (two on each side), Qt 6.8 from the device pixels:
+// there the platform window's unrounded frame is the real one.
+QMarginsF frameOf(QWindow *window)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (const QPlatformWindow *platform = window->handle())
+        return QMarginsF(platform->frameMargins()) / window->devicePixelRatio();
+#endif
+    return QMarginsF(window->frameMargins());
+}
+
+} // namespace
+
 Placement::Placement(QWidget *window, std::function<QSize()> outerSize)
     : QObject(window), m_window(window), m_outerSize(std::move(outerSize))
 {
@@ -84,7 +103,7 @@ Placement::Placement(QWidget *window, std::function<QSize()> outerSize)
 void Placement::beforeFirstShow()
 {
     QWindow *handle = m_window->windowHandle();
-    m_frame = QMarginsF(handle->frameMargins());
+    m_frame = frameOf(handle);
 #ifdef QUENDRIX_HAVE_XCB
     if (const auto frame = frameExtents(handle))
         m_frame = *frame;
@@ -100,7 +119,7 @@ void Placement::afterFirstShow()
 {
     if (m_askedX11)
         return;
-    const QMarginsF frame(m_window->windowHandle()->frameMargins());
+    const QMarginsF frame = frameOf(m_window->windowHandle());
     if (!frame.isNull())
         frameKnown(frame);
 }

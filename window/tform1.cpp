@@ -42,6 +42,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(true);
     m_zoom = new Zoom(this, kWindowOuterSize, [this] { applyLayout(); }, [this] { m_placement->refit(); });
     m_placement = new Placement(this, [this] { return m_zoom->outerSize(); });
+    m_narrator = new Narrator(this);
     buildControls();
     applyLayout();
     resize(kWindowOuterSize);
@@ -58,16 +59,16 @@ void TForm1::buildControls()
     m_controls.add(this);
     for (const ControlEntry &entry : formLayout())
         m_controls.add(createControl(entry, get(entry.parent)));
-    ACheck = get<QCheckBox>(u"ACheck");
-    BCheck = get<QCheckBox>(u"BCheck");
-    CCheck = get<QCheckBox>(u"CCheck");
-    Panel1 = get(u"Panel1");
-    Panel3 = get(u"Panel3");
-    Panel4 = get(u"Panel4");
-    Panel5 = get(u"Panel5");
-    Panel6 = get(u"Panel6");
-    Info = get(u"Info");
-    ok = get(u"ok");
+    ACheck = get<QCheckBox>(names::ACheck);
+    BCheck = get<QCheckBox>(names::BCheck);
+    CCheck = get<QCheckBox>(names::CCheck);
+    Panel1 = get(names::Panel1);
+    Panel3 = get(names::Panel3);
+    Panel4 = get(names::Panel4);
+    Panel5 = get(names::Panel5);
+    Panel6 = get(names::Panel6);
+    Info = get(names::Info);
+    ok = get(names::ok);
 }
 
 // Every size and font from the table, at the window's zoom.
@@ -118,28 +119,30 @@ void TForm1::bindRegisterEvents()
 
     auto onClick = [this](const QString &name, Handler handler) {
         auto *button = get<QAbstractButton>(name);
-        connect(button, &QAbstractButton::clicked, this,
-                [this, button, handler] { narrated(button, [this, handler] { (m_logic.*handler)(); }); });
+        connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
+            m_narrator->narrated(button, [this, handler] { (m_logic.*handler)(); });
+        });
     };
-    for (int p = 0; p < 8; ++p) {
-        onClick(QStringLiteral("A%1").arg(p), aClicks[p]);
-        onClick(QStringLiteral("B%1").arg(p), bClicks[p]);
-    }
-    for (int i = 0; i < 4; ++i)
-        onClick(QStringLiteral("Shift%1").arg(i + 1), shiftClicks[i]);
-    onClick("resButton", &RegisterLogic::resButtonClick);
+    // The cells of A and B are clicked; those of C only show.
+    for (const ControlEntry *cell : entriesOf(Role::Cell))
+        if (cell->kind == Kind::Button)
+            onClick(cell->name, (cell->reg == 'A' ? aClicks : bClicks)[cell->index]);
+    for (const ControlEntry *shift : entriesOf(Role::Shift))
+        onClick(shift->name, shiftClicks[shift->index - 1]);
+    onClick(onlyEntry(Role::Reset).name, &RegisterLogic::resButtonClick);
 
     // A radio button's click is its becoming chosen, whether by mouse or by
     // the arrow keys; clicking the chosen one again changes nothing.
-    for (int i = 0; i < 4; ++i) {
-        auto *radio = get<QAbstractButton>(QStringLiteral("Ops%1").arg(i));
+    for (const ControlEntry *operation : entriesOf(Role::Operation)) {
+        auto *radio = get<QAbstractButton>(operation->name);
         connect(radio, &QAbstractButton::toggled, this, [this, radio](bool checked) {
             if (checked)
-                narrated(radio, [this] { m_logic.Ops0Click(); });
+                m_narrator->narrated(radio, [this] { m_logic.Ops0Click(); });
         });
     }
-    auto *upDown = get<UpDown>(u"Shift");
-    connect(upDown, &UpDown::clicked, this, [this, upDown] { narrated(upDown, [this] { m_logic.ShiftClick(); }); });
+    auto *upDown = get<UpDown>(names::Shift);
+    connect(upDown, &UpDown::clicked, this,
+            [this, upDown] { m_narrator->narrated(upDown, [this] { m_logic.ShiftClick(); }); });
     // A key that cannot move n says so, rather than nothing at all.
     connect(upDown, &UpDown::stuck, this, [this, upDown](UpDown::Button button) {
         announce(this, button == UpDown::Button::Up ? QStringLiteral("n bleibt %1: größer geht nicht").arg(upDown->position())
@@ -153,57 +156,39 @@ void TForm1::bindWindowEvents()
     using Handler = void (TForm1::*)();
     const std::pair<QAbstractButton *, Handler> switches[] = {
         {ACheck, &TForm1::ACheckClick}, {BCheck, &TForm1::BCheckClick}, {CCheck, &TForm1::CCheckClick},
-        {get<QAbstractButton>(u"Feedback"), &TForm1::FeedbackClick}, {get<QAbstractButton>(u"ok"), &TForm1::okClick}};
+        {get<QAbstractButton>(names::Feedback), &TForm1::FeedbackClick}, {get<QAbstractButton>(names::ok), &TForm1::okClick}};
     for (const auto &[control, handler] : switches) {
         const auto signal = qobject_cast<QCheckBox *>(control) ? &QAbstractButton::toggled : &QAbstractButton::clicked;
         connect(control, signal, this, [this, control = control, handler = handler] {
-            narrated(control, [this, handler] { (this->*handler)(); });
+            m_narrator->narrated(control, [this, handler] { (this->*handler)(); });
         });
     }
-    connect(get<QAbstractButton>(u"Ende"), &QAbstractButton::clicked, this, &TForm1::EndeClick);
-
-    KeyboardTargets keys;
-    for (QPushButton *button : findChildren<QPushButton *>())
-        keys.pressedByReturn << button;
-    for (QCheckBox *box : {ACheck, BCheck, CCheck})
-        keys.pressedByReturn << box;
-    for (int i = 0; i < 4; ++i)
-        keys.group << get<QRadioButton>(QStringLiteral("Ops%1").arg(i));
-    for (int p = 0; p < 8; ++p) {
-        keys.cells[0][p] = get<QAbstractButton>(QStringLiteral("A%1").arg(p));
-        keys.cells[1][p] = get<QAbstractButton>(QStringLiteral("B%1").arg(p));
-    }
-    keys.cValue = get(u"CLabel");
-    new KeyboardRules(this, keys);
-    new NoteFocus(this, Info, get<QAbstractButton>(u"ok"), get(u"Feedback"));
-    QList<QWidget *> bare{ACheck, BCheck, CCheck};
-    for (QRadioButton *radio : std::as_const(keys.group))
-        bare << radio;
-    new FocusRing(this, bare);
+    connect(get<QAbstractButton>(names::Ende), &QAbstractButton::clicked, this, &TForm1::EndeClick);
+    bindKeyboard();
 }
 
-// Runs what a user action on `control` does, then has a screen reader say
-// what changed. An action within an action (the reset's check boxes) adds
-// nothing of its own.
-void TForm1::narrated(QWidget *control, const std::function<void()> &action)
+// The keyboard's rules, the note's focus and the focus ring, each told
+// which controls are theirs by what the table says they are.
+void TForm1::bindKeyboard()
 {
-    if (m_narrating) {
-        action();
-        return;
+    KeyboardTargets keys;
+    QList<QWidget *> bare;
+    for (const ControlEntry &entry : formLayout()) {
+        QWidget *w = get(entry.name);
+        if (entry.kind == Kind::Button || entry.kind == Kind::Check)
+            keys.pressedByReturn << static_cast<QAbstractButton *>(w);
+        if (entry.role == Role::Operation)
+            keys.group << get<QRadioButton>(entry.name);
+        if (entry.role == Role::Cell && entry.kind == Kind::Button)
+            keys.cells[entry.reg == 'A' ? 0 : 1][entry.index] = static_cast<QAbstractButton *>(w);
+        if (entry.role == Role::Value && entry.reg == 'C')
+            keys.cValue = w;
+        if (entry.kind == Kind::Radio || entry.kind == Kind::Check)
+            bare << w;
     }
-    m_narrating = true;
-    const Scene before = sceneOf(this);
-    const bool hadFocus = control->hasFocus();
-    action();
-    const Scene after = sceneOf(this);
-    m_narrating = false;
-    // Said once the event is over, so the screen reader has first heard
-    // where the focus went, and the announcement need not say it again.
-    QTimer::singleShot(0, this, [this, control, before, after, hadFocus] {
-        const QString effect = effectOf(control, before, after, !hadFocus && control->hasFocus());
-        if (!effect.isEmpty())
-            announce(this, effect);
-    });
+    new KeyboardRules(this, keys);
+    new NoteFocus(this, Info, get<QAbstractButton>(names::ok), get(names::Feedback));
+    new FocusRing(this, bare);
 }
 
 void TForm1::ACheckClick()

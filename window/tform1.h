@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "registerlogic.h"
+#include "narration.h"
 #include "placement.h"
 #include "widgetcontrols.h"
 #include "zoom.h"
@@ -52,7 +53,7 @@ private:
     void chainTabOrder();
     void bindRegisterEvents();
     void bindWindowEvents();
-    void narrated(QWidget *control, const std::function<void()> &action);
+    void bindKeyboard();
     void paintEvent(QPaintEvent *event) override;
 
     WidgetControls m_controls;
@@ -65,9 +66,9 @@ private:
 
     Zoom *m_zoom = nullptr;
     Placement *m_placement = nullptr;
+    Narrator *m_narrator = nullptr;
     bool m_placed = false;
     bool m_hasIcon = false;
-    bool m_narrating = false;
 };
 
 template <typename T>
