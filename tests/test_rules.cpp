@@ -1,0 +1,258 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's small rules, each on its own and without a window: where the
+// window goes, how a length zooms, which step it starts at, what the command
+// line does, and what a screen reader is told after an action. A failure
+// here names the rule, not the window.
+#include <QTest>
+
+#include "commandline.h"
+#include "formgeometry.h"
+#include "formlayout.h"
+#include "narration.h"
+#include "placement.h"
+#include "zoom.h"
+
+using namespace quendrix;
+
+class TestRules : public QObject {
+    Q_OBJECT
+private slots:
+    void keptInside_data();
+    void keptInside();
+    void placedOuter_data();
+    void placedOuter();
+    void clientArea_data();
+    void clientArea();
+    void nudgedInside_data();
+    void nudgedInside();
+    void zoomedRectangles_data();
+    void zoomedRectangles();
+    void startStep_data();
+    void startStep();
+    void commandLine_data();
+    void commandLine();
+    void effect_data();
+    void effect();
+};
+
+void TestRules::keptInside_data()
+{
+    QTest::addColumn<QRect>("outer");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("kept");
+    const QRect area(0, 0, 1000, 800);
+    QTest::newRow("inside stays") << QRect(100, 100, 300, 200) << area << QRect(100, 100, 300, 200);
+    QTest::newRow("past the right edge") << QRect(900, 100, 300, 200) << area << QRect(700, 100, 300, 200);
+    QTest::newRow("past the bottom") << QRect(100, 700, 300, 200) << area << QRect(100, 600, 300, 200);
+    QTest::newRow("above and left") << QRect(-50, -20, 300, 200) << area << QRect(0, 0, 300, 200);
+    QTest::newRow("too large: top-left wins") << QRect(200, 200, 1200, 900) << area << QRect(0, 0, 1200, 900);
+    QTest::newRow("a panel on top") << QRect(10, 0, 300, 200) << QRect(0, 30, 1000, 770) << QRect(10, 30, 300, 200);
+}
+
+void TestRules::keptInside()
+{
+    QFETCH(QRect, outer);
+    QFETCH(QRect, area);
+    QFETCH(QRect, kept);
+    QCOMPARE(quendrix::keptInside(outer, area), kept);
+}
+
+void TestRules::placedOuter_data()
+{
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("placed");
+    QTest::newRow("centred") << QSize(694, 546) << QRect(0, 0, 1920, 1080) << QRect(613, 267, 694, 546);
+    QTest::newRow("centred on a work area with a panel")
+        << QSize(694, 546) << QRect(0, 0, 1920, 1060) << QRect(613, 257, 694, 546);
+    QTest::newRow("larger than the area: top-left") << QSize(694, 546) << QRect(0, 20, 640, 460)
+                                                   << QRect(0, 20, 694, 546);
+}
+
+void TestRules::placedOuter()
+{
+    QFETCH(QSize, outer);
+    QFETCH(QRect, area);
+    QFETCH(QRect, placed);
+    QCOMPARE(quendrix::placedOuter(outer, area), placed);
+}
+
+void TestRules::clientArea_data()
+{
+    QTest::addColumn<QRect>("outer");
+    QTest::addColumn<QMarginsF>("frame");
+    QTest::addColumn<QRect>("client");
+    QTest::newRow("no frame") << QRect(10, 20, 694, 546) << QMarginsF() << QRect(10, 20, 694, 546);
+    QTest::newRow("openbox's frame") << QRect(613, 267, 694, 546) << QMarginsF(1, 20, 1, 5)
+                                     << QRect(614, 287, 692, 521);
+    QTest::newRow("half pixels at scale 2") << QRect(0, 0, 694, 546) << QMarginsF(0.5, 10, 0.5, 2.5)
+                                            << QRect(1, 10, 693, 534);
+}
+
+void TestRules::clientArea()
+{
+    QFETCH(QRect, outer);
+    QFETCH(QMarginsF, frame);
+    QFETCH(QRect, client);
+    QCOMPARE(quendrix::clientArea(outer, frame), client);
+}
+
+void TestRules::nudgedInside_data()
+{
+    QTest::addColumn<QRect>("client");
+    QTest::addColumn<QMarginsF>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QRect>("nudged");
+    // fluxbox at 1.5: a work area of 1060 device pixels is 706.67, shown as
+    // 707; the frame's bottom of 4 device pixels is 2.67.
+    const QMarginsF fluxbox = QMarginsF(1, 20, 1, 4) / 1.5;
+    QTest::newRow("inside at a whole scale stays") << QRect(10, 30, 600, 500) << QMarginsF(1, 20, 1, 5)
+                                                   << QRect(0, 0, 1920, 1080) << 1.0 << QRect(10, 30, 600, 500);
+    QTest::newRow("a device pixel past the bottom at 1.5")
+        << QRect(294, 37, 867, 667) << fluxbox << QRect(0, 0, 1280, 707) << 1.5 << QRect(294, 36, 867, 667);
+    QTest::newRow("a device pixel past the right at 1.5")
+        << QRect(413, 30, 867, 667) << fluxbox << QRect(0, 0, 1280, 707) << 1.5 << QRect(412, 30, 867, 667);
+    QTest::newRow("too large: left and top win, the title bar stays on screen")
+        << QRect(1, 13, 700, 900) << fluxbox << QRect(0, 0, 1280, 707) << 1.5 << QRect(1, 13, 700, 900);
+}
+
+void TestRules::nudgedInside()
+{
+    QFETCH(QRect, client);
+    QFETCH(QMarginsF, frame);
+    QFETCH(QRect, area);
+    QFETCH(qreal, dpr);
+    QFETCH(QRect, nudged);
+    QCOMPARE(quendrix::nudgedInside(client, frame, area, dpr), nudged);
+}
+
+void TestRules::zoomedRectangles_data()
+{
+    QTest::addColumn<double>("zoom");
+    for (double zoom : kZoomSteps)
+        QTest::addRow("%d %%", int(zoom * 100)) << zoom;
+}
+
+// Every edge is rounded on its own, so neighbours that touch in the design
+// still touch, and a row of cells keeps its even steps.
+void TestRules::zoomedRectangles()
+{
+    QFETCH(double, zoom);
+    for (const ControlEntry &entry : formLayout())
+        for (const ControlEntry &other : formLayout()) {
+            if (other.parent != entry.parent || entry.geometry.right() + 1 != other.geometry.left() ||
+                entry.geometry.top() != other.geometry.top())
+                continue;
+            QCOMPARE(zoomed(entry.geometry, zoom).right() + 1, zoomed(other.geometry, zoom).left());
+        }
+    const QRect a7 = zoomed(layoutEntry(u"A7").geometry, zoom), a6 = zoomed(layoutEntry(u"A6").geometry, zoom);
+    QCOMPARE(a7.top(), a6.top());
+    QVERIFY(std::abs(a7.width() - a6.width()) <= 1);
+    QCOMPARE(zoomed(QRect(0, 0, 694, 546), 1.0), QRect(0, 0, 694, 546));
+}
+
+void TestRules::startStep_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("full HD: 100 %") << QSize(1920, 1080) << 1.0;
+    QTest::newRow("exactly the design: 100 %") << QSize(694, 546) << 1.0;
+    QTest::newRow("one pixel short: 90 %") << QSize(694, 545) << 0.9;
+    QTest::newRow("640 x 480: 80 %") << QSize(640, 480) << 0.8;
+    QTest::newRow("1024 x 768 at 150 % with a panel: 80 %") << QSize(682, 485) << 0.8;
+    QTest::newRow("nothing fits: the smallest") << QSize(200, 150) << 0.5;
+}
+
+void TestRules::startStep()
+{
+    QFETCH(QSize, area);
+    QFETCH(double, zoom);
+    QCOMPARE(kZoomSteps[quendrix::startStep(kWindowOuterSize, area)], zoom);
+}
+
+void TestRules::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status"); // -1: go on and start the window
+    QTest::newRow("nothing") << QStringList{} << -1;
+    QTest::newRow("Qt's options, each spelling") << QStringList{"-reverse", "--style=fusion", "-qwindowtitle", "Zahlen"}
+                                                 << -1;
+    QTest::newRow("a Qt option's value is not an argument") << QStringList{"-platform", "offscreen"} << -1;
+    QTest::newRow("unknown option") << QStringList{"--frob"} << 2;
+    QTest::newRow("a file name") << QStringList{"zahlen.txt"} << 2;
+    QTest::newRow("unknown after a Qt option") << QStringList{"-style", "fusion", "-x"} << 2;
+}
+
+void TestRules::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    std::vector<QByteArray> bytes{"quendrix"};
+    for (const QString &argument : arguments)
+        bytes.push_back(argument.toUtf8());
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    const std::optional<int> result = handleCommandLine(int(argv.size()), argv.data());
+    QCOMPARE(result.value_or(-1), status);
+}
+
+void TestRules::effect_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("focusMoved");
+    QTest::addColumn<QStringList>("before"); // A, B, C, n
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("said");
+    const QStringList zero{"0", "0", "0", "0"};
+    QTest::newRow("a cell: its bit, then what changed")
+        << "A5" << "1" << false << false << zero << QStringList{"32", "0", "32", "0"} << "1. A = 32, C = 32";
+    QTest::newRow("an operation chosen where it stands")
+        << "Ops1" << "" << true << false << QStringList{"1", "2", "0", "0"} << QStringList{"1", "2", "3", "0"}
+        << "C = A or B, 2 von 4. C = 3";
+    QTest::newRow("an operation the focus came to: only its place")
+        << "Ops2" << "" << true << true << zero << zero << "3 von 4";
+    QTest::newRow("a shift that leaves B") << "Shift4" << "B = A shr n" << false << false << zero << zero
+                                           << "B bleibt 0";
+    QTest::newRow("a shift, and C follows") << "Shift1" << "B = 1 shl n" << false << false
+                                            << QStringList{"1", "0", "1", "0"} << QStringList{"1", "1", "0", "0"}
+                                            << "B = 1, C = 0";
+    QTest::newRow("a switch") << "BCheck" << "" << false << false << zero << zero
+                              << "Zeile B und die Shift-Operationen ausgeblendet";
+    QTest::newRow("Reset") << "resButton" << "Reset" << false << false << QStringList{"5", "0", "5", "2"} << zero
+                           << "Alles auf Anfang: A, B und C sind 0, keine Verknüpfung gewählt, n ist 0";
+    QTest::newRow("Ende says nothing") << "Ende" << "Ende" << false << false << zero << zero << "";
+}
+
+void TestRules::effect()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    QFETCH(bool, checked);
+    QFETCH(bool, focusMoved);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(QString, said);
+    auto scene = [](const QStringList &shown) {
+        Scene s;
+        for (int r = 0; r < 3; ++r)
+            s.values[r] = shown[r];
+        s.n = shown[3];
+        return s;
+    };
+    const ControlEntry &entry = layoutEntry(control);
+    const Acted acted{.entry = &entry,
+                      .caption = caption,
+                      .name = entry.namedBy.isEmpty() ? caption : layoutEntry(entry.namedBy).caption,
+                      .checked = checked,
+                      .hasFocus = true,
+                      .focusMoved = focusMoved};
+    QCOMPARE(effectOf(acted, scene(before), scene(after)), said);
+}
+
+QTEST_APPLESS_MAIN(TestRules)
+#include "test_rules.moc"
