@@ -22,10 +22,11 @@ HeaderPanel::Columns headerColumns(double zoom)
     HeaderPanel::Columns columns;
     for (int p = 0; p < 8; ++p)
         columns.centres[p] = columnCentre(p) * zoom;
-    const ControlEntry &places = layoutEntry(u"Panel2");
+    const ControlEntry &exponent = layoutEntry(QString::fromLatin1(kExponentLabel));
+    const ControlEntry &places = layoutEntry(exponent.parent); // the header it raises its "p" in
     const QString tail = HeaderPanel::split(places.caption).tail;
     const double tailWidth = QFontMetricsF(faceFont(*places.face, zoom)).horizontalAdvance(tail);
-    columns.tailLeft = zoomed(layoutEntry(QString::fromLatin1(kExponentLabel)).geometry.x(), zoom) - tailWidth;
+    columns.tailLeft = zoomed(exponent.geometry.x(), zoom) - tailWidth;
     return columns;
 }
 
