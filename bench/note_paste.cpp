@@ -72,8 +72,8 @@ void measure(const Shape &shape, int characters)
     const double putBack = timed(form, [&] { QTest::keyClick(note, Qt::Key_A); });
     const double key = std::max(takeAway, putBack);
     const double click = timed(form, [&] { QTest::mouseClick(form.control(u"A0"), Qt::LeftButton); });
-    std::printf("%-24s paste %8.1f ms   key %8.1f ms   click %6.1f ms   (%lld characters in the note)\n",
-                shape.name, paste, key, click, note->toPlainText().size());
+    std::printf("%-24s paste %8.1f ms   key %8.1f ms   click %6.1f ms   (%lld characters in the note)\n", shape.name,
+                paste, key, click, note->toPlainText().size());
     std::fflush(stdout);
 }
 

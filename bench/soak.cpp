@@ -45,8 +45,8 @@ int main(int argc, char *argv[])
         driver.perform(action);
         model.apply(action);
         if (const QStringList diffs = driver.differences(model); !diffs.isEmpty()) {
-            std::printf("seed %llu: divergence after %ld actions (%s):\n  %s\n", seed, i + 1,
-                        qPrintable(action), qPrintable(diffs.join("\n  ")));
+            std::printf("seed %llu: divergence after %ld actions (%s):\n  %s\n", seed, i + 1, qPrintable(action),
+                        qPrintable(diffs.join("\n  ")));
             return 1;
         }
         if (i % 1000 == 0)
@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
     const long endPeak = peakKiB();
     std::printf("actions: %ld (seed %llu), divergences: 0\n", total, seed);
     std::printf("rate: %.0f actions/s\n", (total - warmUp) / seconds);
-    std::printf("peak memory: %ld KiB after %ld warm-up actions, %ld KiB at the end (+%ld KiB)\n",
-                startPeak, warmUp, endPeak, endPeak - startPeak);
+    std::printf("peak memory: %ld KiB after %ld warm-up actions, %ld KiB at the end (+%ld KiB)\n", startPeak, warmUp,
+                endPeak, endPeak - startPeak);
     return endPeak - startPeak > 1024 ? 1 : 0;
 }

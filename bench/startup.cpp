@@ -13,8 +13,8 @@
 #include <QTextEdit>
 #include <cstdio>
 
-#include "formlayout.h"
 #include "app.h"
+#include "formlayout.h"
 #include "tform1.h"
 
 namespace {

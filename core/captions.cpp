@@ -24,8 +24,7 @@ std::string decimalText(Byte value)
 std::array<std::string, 4> shiftCaptions(std::string_view n)
 {
     const std::string count(n);
-    return {"B = 1 shl " + count, "B = not (1 shl " + count + ")", "B = A shl " + count,
-            "B = A shr " + count};
+    return {"B = 1 shl " + count, "B = not (1 shl " + count + ")", "B = A shl " + count, "B = A shr " + count};
 }
 
 } // namespace quendrix

@@ -97,10 +97,14 @@ Byte shifted(int which, Byte a, Byte n)
 {
     const unsigned bit = 1u << (n & 7);
     switch (which) {
-    case 1: return static_cast<Byte>(bit);
-    case 2: return static_cast<Byte>(~bit);
-    case 3: return static_cast<Byte>(unsigned{a} << (n & 7));
-    default: return static_cast<Byte>(unsigned{a} >> (n & 7));
+    case 1:
+        return static_cast<Byte>(bit);
+    case 2:
+        return static_cast<Byte>(~bit);
+    case 3:
+        return static_cast<Byte>(unsigned{a} << (n & 7));
+    default:
+        return static_cast<Byte>(unsigned{a} >> (n & 7));
     }
 }
 

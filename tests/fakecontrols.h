@@ -34,8 +34,8 @@ public:
         add("Shift4").caption = "B = A shr n";
         for (const char *box : {"ACheck", "BCheck", "CCheck"})
             add(box).checked = true;
-        for (const char *other : {"Ops0", "Ops1", "Ops2", "Ops3", "Shift", "Panel1", "Panel3", "Panel4",
-                                  "Panel5", "Panel6"})
+        for (const char *other :
+             {"Ops0", "Ops1", "Ops2", "Ops3", "Shift", "Panel1", "Panel3", "Panel4", "Panel5", "Panel6"})
             add(other);
         add("Info").visible = false;
     }

@@ -5,10 +5,10 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QTextEdit>
+#include <algorithm>
+#include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
-#include <private/qguiapplication_p.h>
-#include <algorithm>
 
 #include "formfixture.h"
 #include "testmain.h"
@@ -106,8 +106,9 @@ void TestAccess::names_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
 
-    auto row = [](const char *tag, QStringList clicks, const char *control, QAccessible::Role role,
-                  const char *name) { QTest::newRow(tag) << clicks << control << int(role) << name; };
+    auto row = [](const char *tag, QStringList clicks, const char *control, QAccessible::Role role, const char *name) {
+        QTest::newRow(tag) << clicks << control << int(role) << name;
+    };
     row("cell before", {}, "A3", QAccessible::Button, "A, Position 3, Stellenwert 8: 0");
     row("cell after a toggle", {"A3"}, "A3", QAccessible::Button, "A, Position 3, Stellenwert 8: 1");
     row("cell of B, position 7", {"B7"}, "B7", QAccessible::Button, "B, Position 7, Stellenwert 128: 1");
@@ -120,8 +121,7 @@ void TestAccess::names_data()
     row("up-down", {}, "Shift", QAccessible::SpinBox, "Stellenzahl n");
     row("shift button", {}, "Shift2", QAccessible::Button, "B = not (1 shl n)");
     row("button", {}, "resButton", QAccessible::Button, "Reset");
-    row("place-value header", {}, "Panel2", QAccessible::StaticText,
-        "128 64 32 16 8 4 2 1 Stellenwert 2 hoch p");
+    row("place-value header", {}, "Panel2", QAccessible::StaticText, "128 64 32 16 8 4 2 1 Stellenwert 2 hoch p");
     row("position header", {}, "Panel7", QAccessible::StaticText, "7 6 5 4 3 2 1 0 Position p");
     row("row A", {}, "Panel1", QAccessible::Grouping, "Register A");
     row("operations", {}, "Panel5", QAccessible::Grouping, "Logische Verknüpfungen");
@@ -234,6 +234,8 @@ void TestAccess::radioArrows()
 }
 
 // Return (and the keypad's Enter) presses a focused push button, as Space does.
+// One case a line, as the table reads.
+// clang-format off
 void TestAccess::returnPresses_data()
 {
     QTest::addColumn<QString>("button");
@@ -244,6 +246,7 @@ void TestAccess::returnPresses_data()
     QTest::newRow("Info") << "Feedback" << "Info" << "shown";
     QTest::newRow("Reset") << "resButton" << "ACheck" << "checked";
 }
+// clang-format on
 
 void TestAccess::returnPresses()
 {
@@ -299,6 +302,8 @@ void TestAccess::tabLeavesTheNote()
     QCOMPARE(note->toPlainText(), before + "\n");
 }
 
+// One case a line, as the table reads.
+// clang-format off
 void TestAccess::spoken_data()
 {
     QTest::addColumn<QStringList>("before"); // clicks
@@ -357,6 +362,7 @@ void TestAccess::spoken_data()
                                        "Positions-Feld. quendrix@schule.example"
                                     << "ok" << "OK" << "" << show;
 }
+// clang-format on
 
 // Each action is heard once, at once: the control as it now is (its name,
 // state and description, read from the focused control), then in one

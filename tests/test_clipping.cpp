@@ -11,8 +11,8 @@
 #include "captions.h"
 #include "formfixture.h"
 #include "formlayout.h"
-#include "testmain.h"
 #include "headerpanel.h"
+#include "testmain.h"
 #include "zoom.h"
 
 namespace {
@@ -107,10 +107,13 @@ void TestClipping::captionsFit()
             const QRectF ink = metrics.tightBoundingRect(text);
             QVERIFY2(metrics.horizontalAdvance(text) <= area.width(),
                      qPrintable(QString("%1: \"%2\" is %3 wide in %4")
-                                    .arg(name, text).arg(metrics.horizontalAdvance(text)).arg(area.width())));
-            QVERIFY2(ink.height() <= area.height() && metrics.height() <= w->height(),
-                     qPrintable(QString("%1: \"%2\" is %3 high in %4")
-                                    .arg(name, text).arg(metrics.height()).arg(area.height())));
+                                    .arg(name, text)
+                                    .arg(metrics.horizontalAdvance(text))
+                                    .arg(area.width())));
+            QVERIFY2(
+                ink.height() <= area.height() && metrics.height() <= w->height(),
+                qPrintable(
+                    QString("%1: \"%2\" is %3 high in %4").arg(name, text).arg(metrics.height()).arg(area.height())));
         }
     }
 }

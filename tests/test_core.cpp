@@ -20,14 +20,17 @@ void perform(FakeControls &window, RegisterLogic &logic, const QString &action)
 {
     using H = void (RegisterLogic::*)();
     static const std::map<QString, H> handlers = {
-        {"A0", &RegisterLogic::A0Click}, {"A1", &RegisterLogic::A1Click}, {"A2", &RegisterLogic::A2Click},
-        {"A3", &RegisterLogic::A3Click}, {"A4", &RegisterLogic::A4Click}, {"A5", &RegisterLogic::A5Click},
-        {"A6", &RegisterLogic::A6Click}, {"A7", &RegisterLogic::A7Click}, {"B0", &RegisterLogic::B0Click},
-        {"B1", &RegisterLogic::B1Click}, {"B2", &RegisterLogic::B2Click}, {"B3", &RegisterLogic::B3Click},
-        {"B4", &RegisterLogic::B4Click}, {"B5", &RegisterLogic::B5Click}, {"B6", &RegisterLogic::B6Click},
-        {"B7", &RegisterLogic::B7Click}, {"Shift1", &RegisterLogic::Shift1Click},
-        {"Shift2", &RegisterLogic::Shift2Click}, {"Shift3", &RegisterLogic::Shift3Click},
-        {"Shift4", &RegisterLogic::Shift4Click}, {"Reset", &RegisterLogic::resButtonClick}};
+        {"A0", &RegisterLogic::A0Click},          {"A1", &RegisterLogic::A1Click},
+        {"A2", &RegisterLogic::A2Click},          {"A3", &RegisterLogic::A3Click},
+        {"A4", &RegisterLogic::A4Click},          {"A5", &RegisterLogic::A5Click},
+        {"A6", &RegisterLogic::A6Click},          {"A7", &RegisterLogic::A7Click},
+        {"B0", &RegisterLogic::B0Click},          {"B1", &RegisterLogic::B1Click},
+        {"B2", &RegisterLogic::B2Click},          {"B3", &RegisterLogic::B3Click},
+        {"B4", &RegisterLogic::B4Click},          {"B5", &RegisterLogic::B5Click},
+        {"B6", &RegisterLogic::B6Click},          {"B7", &RegisterLogic::B7Click},
+        {"Shift1", &RegisterLogic::Shift1Click},  {"Shift2", &RegisterLogic::Shift2Click},
+        {"Shift3", &RegisterLogic::Shift3Click},  {"Shift4", &RegisterLogic::Shift4Click},
+        {"Reset", &RegisterLogic::resButtonClick}};
     if (action.startsWith("Ops")) {
         for (int i = 0; i < 4; ++i)
             window.at("Ops" + std::to_string(i)).checked = action == QStringLiteral("Ops%1").arg(i);
@@ -148,10 +151,9 @@ void TestCore::shiftCaptions()
     FakeControls window;
     RegisterLogic logic(window);
     auto captions = [&] {
-        return QStringList{QString::fromStdString(window.caption("Shift1")),
-                           QString::fromStdString(window.caption("Shift2")),
-                           QString::fromStdString(window.caption("Shift3")),
-                           QString::fromStdString(window.caption("Shift4"))};
+        return QStringList{
+            QString::fromStdString(window.caption("Shift1")), QString::fromStdString(window.caption("Shift2")),
+            QString::fromStdString(window.caption("Shift3")), QString::fromStdString(window.caption("Shift4"))};
     };
     const QStringList withLetter{"B = 1 shl n", "B = not (1 shl n)", "B = A shl n", "B = A shr n"};
     QCOMPARE(captions(), withLetter);
@@ -186,8 +188,8 @@ void TestCore::resetRestoresStart()
         if (name == "Info")
             continue;
         const FakeControl &now = window.at(name);
-        QVERIFY2(now.caption == control.caption && now.checked == control.checked &&
-                     now.position == control.position && now.visible == control.visible,
+        QVERIFY2(now.caption == control.caption && now.checked == control.checked && now.position == control.position &&
+                     now.visible == control.visible,
                  name.c_str());
     }
     for (const char *op : {"Ops0", "Ops1", "Ops2", "Ops3"})
@@ -210,4 +212,3 @@ void TestCore::unknownControlThrows()
 
 QTEST_GUILESS_MAIN(TestCore)
 #include "test_core.moc"
-

@@ -7,10 +7,10 @@
 // runs this there.
 #include <QElapsedTimer>
 #include <QFile>
-#include <QScreen>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <cmath>
 #include <xcb/xcb.h>
@@ -32,14 +32,15 @@ struct X11 {
 
     xcb_atom_t atom(const char *name) const
     {
-        Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, xcb_intern_atom(c, false, strlen(name), name), nullptr),
-                                         &std::free);
+        Reply<xcb_intern_atom_reply_t> r(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, false, strlen(name), name), nullptr), &std::free);
         return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
     QByteArray property(xcb_window_t w, const char *name, xcb_atom_t type) const
     {
         Reply<xcb_get_property_reply_t> r(
-            xcb_get_property_reply(c, xcb_get_property(c, false, w, atom(name), type, 0, 1 << 20), nullptr), &std::free);
+            xcb_get_property_reply(c, xcb_get_property(c, false, w, atom(name), type, 0, 1 << 20), nullptr),
+            &std::free);
         if (!r)
             return {};
         return QByteArray(static_cast<const char *>(xcb_get_property_value(r.get())),
@@ -178,8 +179,11 @@ void TestDesktop::x11()
     const QSize design = (QSizeF(694, 546) * quendrix::kZoomSteps[start] * dpr).toSize();
     const int slack = slackOf(dpr);
     QVERIFY2(std::abs(outer.width() - design.width()) <= slack && std::abs(outer.height() - design.height()) <= slack,
-             qPrintable(QString("outer %1x%2, design %3x%4").arg(outer.width()).arg(outer.height())
-                            .arg(design.width()).arg(design.height())));
+             qPrintable(QString("outer %1x%2, design %3x%4")
+                            .arg(outer.width())
+                            .arg(outer.height())
+                            .arg(design.width())
+                            .arg(design.height())));
     // Centred where it fits, else at the work area's edge; never above or
     // left of it, so the title bar is on the screen. The same device pixel
     // as above may push it one pixel on.
@@ -214,8 +218,11 @@ void TestDesktop::x11()
     qInfo("zoomed to %g: outer %dx%d%+d%+d", quendrix::kZoomSteps[fixture.form->zoomStep()], outerNow().width(),
           outerNow().height(), outerNow().x(), outerNow().y());
     QVERIFY2(area.contains(outerNow()) || fixture.form->zoomStep() == 0,
-             qPrintable(QString("outer %1x%2%3%4").arg(outerNow().width()).arg(outerNow().height())
-                            .arg(outerNow().x(), 0, 'f', 0, ' ').arg(outerNow().y())));
+             qPrintable(QString("outer %1x%2%3%4")
+                            .arg(outerNow().width())
+                            .arg(outerNow().height())
+                            .arg(outerNow().x(), 0, 'f', 0, ' ')
+                            .arg(outerNow().y())));
     QTest::keyClick(fixture.form.get(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(fixture.form->zoomStep(), start);
     QTRY_COMPARE(outerNow().size(), outer.size());

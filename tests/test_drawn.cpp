@@ -62,7 +62,9 @@ double unlikeness(const QImage &a, const QImage &b)
     if (std::abs(a.width() - b.width()) > 2 || std::abs(a.height() - b.height()) > 2)
         return 1.0;
     const int w = std::max(a.width(), b.width()), h = std::max(a.height(), b.height());
-    auto at = [](const QImage &i, int x, int y) { return x < i.width() && y < i.height() && qGray(i.pixel(x, y)) == 0; };
+    auto at = [](const QImage &i, int x, int y) {
+        return x < i.width() && y < i.height() && qGray(i.pixel(x, y)) == 0;
+    };
     int differ = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -122,6 +124,8 @@ private:
     std::unique_ptr<FormFixture> fixture;
 };
 
+// One case a line, as the table reads.
+// clang-format off
 void TestDrawn::headerNumbersOverTheirColumns_data()
 {
     QTest::addColumn<QString>("header");
@@ -129,6 +133,7 @@ void TestDrawn::headerNumbersOverTheirColumns_data()
     QTest::newRow("place values") << "Panel2" << QStringList{"128", "64", "32", "16", "8", "4", "2", "1"};
     QTest::newRow("positions") << "Panel7" << QStringList{"7", "6", "5", "4", "3", "2", "1", "0"};
 }
+// clang-format on
 
 // Each number stands centred over its cell column of the rows below, and
 // is that column's number.
@@ -149,7 +154,9 @@ void TestDrawn::headerNumbersOverTheirColumns()
         const double inkCentre = ink.offset().x() + ink.width() / 2.0;
         QVERIFY2(std::abs(inkCentre - (cell.left() + cell.width() / 2.0)) <= 1.5 * dpr,
                  qPrintable(QString("\"%1\" centred at %2, its column at %3")
-                                .arg(expected).arg(inkCentre).arg(cell.left() + cell.width() / 2.0)));
+                                .arg(expected)
+                                .arg(inkCentre)
+                                .arg(cell.left() + cell.width() / 2.0)));
         QCOMPARE(readAs(ink, words, panel->font(), dpr), expected);
     }
 }
@@ -191,6 +198,8 @@ void TestDrawn::cellsShowTheirDigits()
     }
 }
 
+// One case a line, as the table reads.
+// clang-format off
 void TestDrawn::panelColours_data()
 {
     QTest::addColumn<QString>("panel");
@@ -209,6 +218,7 @@ void TestDrawn::panelColours_data()
     QTest::newRow("position header") << "Panel7" << QPoint(10, 20) << silver;
     QTest::newRow("cell of C") << "C3" << QPoint(4, 4) << buttonFace();
 }
+// clang-format on
 
 void TestDrawn::panelColours()
 {
@@ -221,6 +231,8 @@ void TestDrawn::panelColours()
     QCOMPARE(image.pixelColor(at), colour);
 }
 
+// One case a line, as the table reads.
+// clang-format off
 void TestDrawn::focusMarkIsVisible_data()
 {
     QTest::addColumn<QString>("control");
@@ -232,6 +244,7 @@ void TestDrawn::focusMarkIsVisible_data()
     QTest::newRow("radio on pale green") << "Ops0";
     QTest::newRow("up-down on pale cyan") << "Shift";
 }
+// clang-format on
 
 // With the focus, a dark frame stands around or just inside the control:
 // on each side a line, most of the side long, that was not dark before, and
@@ -266,12 +279,13 @@ void TestDrawn::focusMarkIsVisible()
             lines += darkLine(horizontal, from - step * outside + step * d);
         return lines;
     };
-    const int widths[] = {markWidth(true, r.top(), 1), markWidth(true, r.bottom(), -1),
-                          markWidth(false, r.left(), 1), markWidth(false, r.right(), -1)};
+    const int widths[] = {markWidth(true, r.top(), 1), markWidth(true, r.bottom(), -1), markWidth(false, r.left(), 1),
+                          markWidth(false, r.right(), -1)};
     const char *sides[] = {"top", "bottom", "left", "right"};
     for (int side = 0; side < 4; ++side)
-        QVERIFY2(widths[side] >= 2 * dpr, qPrintable(QStringLiteral("the mark along the %1 is %2 lines wide")
-                                                          .arg(sides[side]).arg(widths[side])));
+        QVERIFY2(
+            widths[side] >= 2 * dpr,
+            qPrintable(QStringLiteral("the mark along the %1 is %2 lines wide").arg(sides[side]).arg(widths[side])));
 }
 
 // A row of bits reads left to right whatever the application's direction
@@ -290,7 +304,10 @@ void TestDrawn::rightToLeftDrawsTheSame()
             if (leftToRight.pixel(x, y) != rightToLeft.pixel(x, y))
                 differs |= QRect(x, y, 1, 1);
     QVERIFY2(differs.isEmpty(), qPrintable(QString("the pictures differ in %1x%2 at %3, %4")
-                                               .arg(differs.width()).arg(differs.height()).arg(differs.x()).arg(differs.y())));
+                                               .arg(differs.width())
+                                               .arg(differs.height())
+                                               .arg(differs.x())
+                                               .arg(differs.y())));
 }
 
 QUENDRIX_TEST_MAIN(TestDrawn)

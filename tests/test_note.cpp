@@ -4,15 +4,15 @@
 // or odd clipboard by every way in, pastes of every shape, undo and redo.
 // Runs offscreen and, where Xvfb is there, on a real X server, whose empty
 // clipboard and selection behave as a user's do.
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMimeData>
-#include <QAbstractTextDocumentLayout>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QAccessible>
-#include <QElapsedTimer>
-#include <QScopeGuard>
 #include <QToolTip>
 #ifdef QUENDRIX_HAVE_XCB
 #include <xcb/xcb.h>
@@ -63,7 +63,9 @@ QString offCentre(const QTextEdit *note)
         const Qt::Alignment align = block.layout()->textOption().alignment() & Qt::AlignHorizontal_Mask;
         if (align != Qt::AlignHCenter)
             return QStringLiteral("paragraph %1 (\"%2\") is aligned %3")
-                .arg(block.blockNumber()).arg(block.text().left(20)).arg(int(align));
+                .arg(block.blockNumber())
+                .arg(block.text().left(20))
+                .arg(int(align));
     }
     return {};
 }
@@ -158,6 +160,8 @@ void TestNote::waysIn()
     QCOMPARE(fixture->caption("ALabel"), "1");
 }
 
+// One case a line, as the table reads.
+// clang-format off
 void TestNote::pasteShapes_data()
 {
     QTest::addColumn<QString>("text");
@@ -171,6 +175,7 @@ void TestNote::pasteShapes_data()
     QTest::newRow("combining marks") << repeated(u8"e\u0301\u0302\u0303", big);
     QTest::newRow("emoji") << repeated(u8"\U0001F600\U0001F44D\U0001F3FD ", big);
 }
+// clang-format on
 
 // After any paste, its undo and its redo, every line is centred, and the
 // window goes on answering.

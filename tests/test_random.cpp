@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random user sessions on the real window, checked against the model after
 // every action. QUENDRIX_SEED and QUENDRIX_ACTIONS override the defaults.
-#include "windowdriver.h"
 #include "testmain.h"
+#include "windowdriver.h"
 
 class TestRandom : public QObject {
     Q_OBJECT
@@ -15,9 +15,9 @@ private slots:
 // The model itself, on a short known path, before trusting it with chance.
 void TestRandom::modelSeesAReset()
 {
-    const QStringList actions{"click A0", "click A3", "click Ops3", "key Space on B3", "click Shift:up",
-                              "click Shift:up", "click Shift3", "click BCheck", "click Feedback",
-                              "key Up on Shift", "click resButton", "key Space on Ops0"};
+    const QStringList actions{"click A0",       "click A3",        "click Ops3",      "key Space on B3",
+                              "click Shift:up", "click Shift:up",  "click Shift3",    "click BCheck",
+                              "click Feedback", "key Up on Shift", "click resButton", "key Space on Ops0"};
     WindowModel model;
     for (const QString &a : actions)
         model.apply(a);
@@ -29,12 +29,10 @@ void TestRandom::modelSeesAReset()
 
 void TestRandom::sessionsAgreeWithTheModel()
 {
-    const quint64 seed = qEnvironmentVariableIsSet("QUENDRIX_SEED")
-                             ? qEnvironmentVariable("QUENDRIX_SEED").toULongLong()
-                             : 20261215;
-    const int count = qEnvironmentVariableIsSet("QUENDRIX_ACTIONS")
-                          ? qEnvironmentVariableIntValue("QUENDRIX_ACTIONS")
-                          : 10000;
+    const quint64 seed =
+        qEnvironmentVariableIsSet("QUENDRIX_SEED") ? qEnvironmentVariable("QUENDRIX_SEED").toULongLong() : 20261215;
+    const int count =
+        qEnvironmentVariableIsSet("QUENDRIX_ACTIONS") ? qEnvironmentVariableIntValue("QUENDRIX_ACTIONS") : 10000;
     QRandomGenerator rng(seed);
     WindowDriver driver;
     WindowModel model;
@@ -50,8 +48,7 @@ void TestRandom::sessionsAgreeWithTheModel()
         const QStringList shortest = WindowDriver::shrink(done);
         qWarning("seed %llu: after %d actions the window disagrees with the model:\n  %s\n"
                  "shortest sequence that still fails (%lld actions):\n  %s",
-                 seed, i + 1, qPrintable(diffs.join("\n  ")), shortest.size(),
-                 qPrintable(shortest.join("\n  ")));
+                 seed, i + 1, qPrintable(diffs.join("\n  ")), shortest.size(), qPrintable(shortest.join("\n  ")));
         QFAIL("divergence");
     }
     qInfo("seed %llu: %d actions, 0 divergences", seed, count);

@@ -66,8 +66,8 @@ void TestRules::placedOuter_data()
     QTest::newRow("centred") << QSize(694, 546) << QRect(0, 0, 1920, 1080) << QRect(613, 267, 694, 546);
     QTest::newRow("centred on a work area with a panel")
         << QSize(694, 546) << QRect(0, 0, 1920, 1060) << QRect(613, 257, 694, 546);
-    QTest::newRow("larger than the area: top-left") << QSize(694, 546) << QRect(0, 20, 640, 460)
-                                                   << QRect(0, 20, 694, 546);
+    QTest::newRow("larger than the area: top-left")
+        << QSize(694, 546) << QRect(0, 20, 640, 460) << QRect(0, 20, 694, 546);
 }
 
 void TestRules::placedOuter()
@@ -86,8 +86,8 @@ void TestRules::clientArea_data()
     QTest::newRow("no frame") << QRect(10, 20, 694, 546) << QMarginsF() << QRect(10, 20, 694, 546);
     QTest::newRow("openbox's frame") << QRect(613, 267, 694, 546) << QMarginsF(1, 20, 1, 5)
                                      << QRect(614, 287, 692, 521);
-    QTest::newRow("half pixels at scale 2") << QRect(0, 0, 694, 546) << QMarginsF(0.5, 10, 0.5, 2.5)
-                                            << QRect(1, 10, 693, 534);
+    QTest::newRow("half pixels at scale 2")
+        << QRect(0, 0, 694, 546) << QMarginsF(0.5, 10, 0.5, 2.5) << QRect(1, 10, 693, 534);
 }
 
 void TestRules::clientArea()
@@ -177,8 +177,8 @@ void TestRules::commandLine_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status"); // -1: go on and start the window
     QTest::newRow("nothing") << QStringList{} << -1;
-    QTest::newRow("Qt's options, each spelling") << QStringList{"-reverse", "--style=fusion", "-qwindowtitle", "Zahlen"}
-                                                 << -1;
+    QTest::newRow("Qt's options, each spelling")
+        << QStringList{"-reverse", "--style=fusion", "-qwindowtitle", "Zahlen"} << -1;
     QTest::newRow("a Qt option's value is not an argument") << QStringList{"-platform", "offscreen"} << -1;
     QTest::newRow("unknown option") << QStringList{"--frob"} << 2;
     QTest::newRow("a file name") << QStringList{"zahlen.txt"} << 2;
@@ -199,6 +199,8 @@ void TestRules::commandLine()
     QCOMPARE(result.value_or(-1), status);
 }
 
+// One case a line, as the table reads.
+// clang-format off
 void TestRules::effect_data()
 {
     QTest::addColumn<QString>("control");
@@ -227,6 +229,7 @@ void TestRules::effect_data()
                            << "Alles auf Anfang: A, B und C sind 0, keine Verknüpfung gewählt, n ist 0";
     QTest::newRow("Ende says nothing") << "Ende" << "Ende" << false << false << zero << zero << "";
 }
+// clang-format on
 
 void TestRules::effect()
 {

@@ -52,6 +52,8 @@ private:
     std::unique_ptr<FormFixture> fixture;
 };
 
+// One case a line, as the table reads.
+// clang-format off
 void TestShift::shifts_data()
 {
     QTest::addColumn<QStringList>("before"); // clicks on cells and operations
@@ -75,6 +77,7 @@ void TestShift::shifts_data()
     QTest::newRow("xor follows a shifted A") << QStringList{"A0", "A1", "Ops3"} << 2 << "Shift3" << "12" << "15";
     QTest::newRow("shift overwrites B") << QStringList{"B7", "B6", "Ops2", "A2"} << 2 << "Shift1" << "4" << "4";
 }
+// clang-format on
 
 void TestShift::shifts()
 {

@@ -10,8 +10,7 @@
 
 namespace {
 const QStringList kPanels{"Panel1", "Panel3", "Panel4", "Panel5", "Panel6"};
-const QStringList kNeverHidden{"Panel2", "Panel7", "Panel8", "Panel9", "Panel10",
-                               "resButton", "Ende", "Feedback"};
+const QStringList kNeverHidden{"Panel2", "Panel7", "Panel8", "Panel9", "Panel10", "resButton", "Ende", "Feedback"};
 } // namespace
 
 class TestSwitches : public QObject {
@@ -34,6 +33,8 @@ private:
     std::unique_ptr<FormFixture> fixture;
 };
 
+// One case a line, as the table reads.
+// clang-format off
 void TestSwitches::boxes_data()
 {
     QTest::addColumn<QString>("box");
@@ -42,6 +43,7 @@ void TestSwitches::boxes_data()
     QTest::newRow("B sichtbar") << "BCheck" << QStringList{"Panel3", "Panel6"};
     QTest::newRow("C sichtbar") << "CCheck" << QStringList{"Panel4", "Panel5"};
 }
+// clang-format on
 
 void TestSwitches::boxes()
 {

@@ -9,8 +9,8 @@
 #include <QTextEdit>
 
 #include "formfixture.h"
-#include "widgetcontrols.h"
 #include "testmain.h"
+#include "widgetcontrols.h"
 
 namespace {
 
@@ -45,9 +45,14 @@ std::vector<Expected> expectedControls()
         const bool display = reg == 'C';
         const int buttons[] = {0, 1, 7, 6, 5, 4, 3, 2}, panels[] = {0, 1, 3, 2, 4, 5, 6, 7};
         for (int p : display ? panels : buttons)
-            e.push_back({keep(r + QString::number(p)), panel,
+            e.push_back({keep(r + QString::number(p)),
+                         panel,
                          display ? "quendrix::BevelPanel" : "QPushButton",
-                         {88 + 48 * (7 - p), 8, 41, 41}, display ? btnFace : kNone, "0", 32, !display,
+                         {88 + 48 * (7 - p), 8, 41, 41},
+                         display ? btnFace : kNone,
+                         "0",
+                         32,
+                         !display,
                          true});
     };
     const char *header2 = "                  128     64     32      16       8       4        2        1        "
@@ -202,8 +207,8 @@ void TestWindow::infoNote()
     auto *note = fixture->get<QTextEdit>("Info");
     const QStringList lines = note->toPlainText().split('\n');
     QCOMPARE(lines.size(), 5);
-    QCOMPARE(lines.mid(0, 4), (QStringList{"", "Der Wechseln 0/1 erfolgt durch Mausklick",
-                                           "auf das jeweilige Positions-Feld.", ""}));
+    QCOMPARE(lines.mid(0, 4),
+             (QStringList{"", "Der Wechseln 0/1 erfolgt durch Mausklick", "auf das jeweilige Positions-Feld.", ""}));
     QVERIFY(lines[4].contains('@'));
     QVERIFY(!note->isReadOnly());
     QCOMPARE(note->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -217,12 +222,11 @@ void TestWindow::tabChain()
 {
     // Along each row as it reads, left to right, whatever order the cells
     // were made in.
-    const QStringList expected{"A7", "A6", "A5", "A4", "A3", "A2", "A1", "A0",
-                               "B7", "B6", "B5", "B4", "B3", "B2", "B1", "B0",
-                               "resButton", "Ops0", // the radio group is one stop
+    const QStringList expected{
+        "A7",     "A6",     "A5",    "A4",     "A3",     "A2",   "A1",        "A0",     "B7",     "B6",
+        "B5",     "B4",     "B3",    "B2",     "B1",     "B0",   "resButton", "Ops0", // the radio group is one stop
 
-                               "Shift1", "Shift2", "Shift", "Shift3", "Shift4",
-                               "Ende", "ACheck", "CCheck", "BCheck", "Feedback"};
+        "Shift1", "Shift2", "Shift", "Shift3", "Shift4", "Ende", "ACheck",    "CCheck", "BCheck", "Feedback"};
     QVERIFY(QTest::qWaitForWindowActive(fixture->form.get()));
     fixture->get("A7")->setFocus();
     QStringList walked;
@@ -249,6 +253,8 @@ void TestWindow::tabChain()
     QCOMPARE(QApplication::focusWidget()->objectName(), "Shift1");
 }
 
+// One case a line, as the table reads.
+// clang-format off
 void TestWindow::cellClicks_data()
 {
     QTest::addColumn<QStringList>("clicks");
@@ -263,6 +269,7 @@ void TestWindow::cellClicks_data()
     QTest::newRow("B twice restores") << QStringList{"Ops1", "B4", "B4"} << "0" << "0" << "0" << "00000000";
     QTest::newRow("label click does nothing") << QStringList{"Label12", "Label3"} << "0" << "0" << "0" << "00000000";
 }
+// clang-format on
 
 void TestWindow::cellClicks()
 {

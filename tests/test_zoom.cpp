@@ -109,8 +109,9 @@ void TestZoom::steps()
     auto *ring = fixture->form->findChild<QWidget *>("quendrixFocusRing");
     QVERIFY(ring && ring->isVisible());
     const int margin = quendrix::zoomed(3, z);
-    QCOMPARE(QRect(ring->mapTo(fixture->form.get(), QPoint()), ring->size()),
-             QRect(radio->mapTo(fixture->form.get(), QPoint()), radio->size()).adjusted(-margin, -margin, margin, margin));
+    QCOMPARE(
+        QRect(ring->mapTo(fixture->form.get(), QPoint()), ring->size()),
+        QRect(radio->mapTo(fixture->form.get(), QPoint()), radio->size()).adjusted(-margin, -margin, margin, margin));
 
     // Where the design puts the centre of A3, at this zoom.
     const QPoint centre = (QPointF(24 + 88 + 48 * 4 + 20.5, 120 + 8 + 20.5) * z).toPoint();

@@ -9,13 +9,13 @@
 
 #include "app.h"
 
-#define QUENDRIX_TEST_MAIN(TestObject)                                                              \
-    int main(int argc, char *argv[])                                                                \
-    {                                                                                               \
-        QApplication app(argc, argv);                                                               \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                    \
-        quendrix::initApplication();                                                                \
-        TestObject tc;                                                                              \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                  \
-        return QTest::qExec(&tc, argc, argv);                                                       \
+#define QUENDRIX_TEST_MAIN(TestObject)                                                                                 \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        QApplication app(argc, argv);                                                                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        quendrix::initApplication();                                                                                   \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }

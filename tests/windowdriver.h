@@ -26,6 +26,8 @@ public:
     // Every action the driver knows, reachable or not.
     static const QStringList &allActions()
     {
+        // One kind of action a line.
+        // clang-format off
         static const QStringList actions = [] {
             QStringList clicks, keys;
             for (const char reg : {'A', 'B'})
@@ -42,6 +44,7 @@ public:
             return all << "key Ctrl+A on Info" << "key Ctrl+C on Info" << "key Ctrl+V on Info"
                        << "key Shift+Insert on Info" << "middleclick Info" << "clear clipboard";
         }();
+        // clang-format on
         return actions;
     }
 
@@ -98,10 +101,13 @@ public:
         }
         w->setFocus(Qt::OtherFocusReason);
         const QString key = action.split(' ')[1];
-        static const QHash<QString, QKeyCombination> keys = {
-            {"Space", Qt::Key_Space}, {"Up", Qt::Key_Up}, {"Down", Qt::Key_Down},
-            {"Ctrl+A", Qt::ControlModifier | Qt::Key_A}, {"Ctrl+C", Qt::ControlModifier | Qt::Key_C},
-            {"Ctrl+V", Qt::ControlModifier | Qt::Key_V}, {"Shift+Insert", Qt::ShiftModifier | Qt::Key_Insert}};
+        static const QHash<QString, QKeyCombination> keys = {{"Space", Qt::Key_Space},
+                                                             {"Up", Qt::Key_Up},
+                                                             {"Down", Qt::Key_Down},
+                                                             {"Ctrl+A", Qt::ControlModifier | Qt::Key_A},
+                                                             {"Ctrl+C", Qt::ControlModifier | Qt::Key_C},
+                                                             {"Ctrl+V", Qt::ControlModifier | Qt::Key_V},
+                                                             {"Shift+Insert", Qt::ShiftModifier | Qt::Key_Insert}};
         const QKeyCombination combination = keys.value(key);
         QTest::keyClick(w, combination.key(), combination.keyboardModifiers());
     }
@@ -206,9 +212,9 @@ private:
         auto *w = target(action);
         QPoint local = w->rect().center();
         if (auto *upDown = qobject_cast<quendrix::UpDown *>(w))
-            local = upDown->arrowRect(action.endsWith("up") ? quendrix::UpDown::Button::Up
-                                                            : quendrix::UpDown::Button::Down)
-                        .center();
+            local =
+                upDown->arrowRect(action.endsWith("up") ? quendrix::UpDown::Button::Up : quendrix::UpDown::Button::Down)
+                    .center();
         return w->mapTo(m_fixture.form.get(), local);
     }
 

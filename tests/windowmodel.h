@@ -15,7 +15,7 @@ struct WindowModel {
     std::uint8_t a = 0, b = 0, c = 0;
     int operation = -1; // -1: none chosen; else 0 not A, 1 or, 2 and, 3 xor
     int n = 0;
-    bool letterN = true; // the shift captions show "n" until n first moves
+    bool letterN = true;                         // the shift captions show "n" until n first moves
     std::array<bool, 3> boxes{true, true, true}; // A, B, C sichtbar
     bool note = false;
 
@@ -36,10 +36,7 @@ struct WindowModel {
     }
 
     // Panels shown, in the order Panel1, Panel3, Panel4, Panel5, Panel6.
-    [[nodiscard]] std::array<bool, 5> panels() const
-    {
-        return {boxes[0], boxes[1], boxes[2], boxes[2], boxes[1]};
-    }
+    [[nodiscard]] std::array<bool, 5> panels() const { return {boxes[0], boxes[1], boxes[2], boxes[2], boxes[1]}; }
 
     [[nodiscard]] QString shiftCaption(int button) const
     {

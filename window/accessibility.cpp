@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "bevelpanel.h"
-#include "captiontext.h"
 #include "captions.h"
+#include "captiontext.h"
 #include "focusring.h"
 #include "formlayout.h"
 #include "registerlogic.h"
@@ -77,7 +77,7 @@ QString describeShift(const QWidget *button, int which)
 QString describeSwitch(const QWidget *box, const QString &shows)
 {
     return (static_cast<const QAbstractButton *>(box)->isChecked() ? QStringLiteral("eingeblendet: ")
-                                                                     : QStringLiteral("ausgeblendet: ")) +
+                                                                   : QStringLiteral("ausgeblendet: ")) +
            shows;
 }
 
@@ -92,8 +92,7 @@ class CaptionNamed : public QAccessibleWidget {
 public:
     CaptionNamed(QWidget *widget, QAccessible::Role role, QString leadIn, Describer describe = {})
         : QAccessibleWidget(widget, role), m_leadIn(std::move(leadIn)), m_describe(std::move(describe))
-    {
-    }
+    {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -150,8 +149,7 @@ class LabelNamed : public Pressable<QAccessibleWidget> {
 public:
     LabelNamed(QWidget *widget, QAccessible::Role role, Describer describe)
         : Pressable(widget, role), m_describe(std::move(describe))
-    {
-    }
+    {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -209,7 +207,10 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description)
-            return QStringLiteral("n = %1, von %2 bis %3").arg(upDown()->position()).arg(upDown()->minimum()).arg(upDown()->maximum());
+            return QStringLiteral("n = %1, von %2 bis %3")
+                .arg(upDown()->position())
+                .arg(upDown()->minimum())
+                .arg(upDown()->maximum());
         return QAccessibleWidget::text(t);
     }
 
@@ -285,7 +286,8 @@ QAccessibleInterface *interfaceFor(const ControlEntry &entry, QWidget *widget)
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     case Role::Plain:
         if (entry.kind == Kind::Panel)
-            return new QAccessibleWidget(widget, entry.caption.isEmpty() ? QAccessible::Grouping : QAccessible::StaticText);
+            return new QAccessibleWidget(widget,
+                                         entry.caption.isEmpty() ? QAccessible::Grouping : QAccessible::StaticText);
         return nullptr;
     default:
         return nullptr;

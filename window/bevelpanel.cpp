@@ -37,7 +37,7 @@ void BevelPanel::paintEvent(QPaintEvent *)
     const QColor light = palette().color(QPalette::Light);
     const QColor shadow = palette().color(QPalette::Dark);
     const int line = zoomed(1, this);
-    drawFrame(painter, outer, line, light, shadow);                                // raised
+    drawFrame(painter, outer, line, light, shadow);                                    // raised
     drawFrame(painter, outer.adjusted(line, line, -line, -line), line, shadow, light); // lowered
     painter.setPen(palette().color(QPalette::WindowText));
     const int bevels = bevelWidth();

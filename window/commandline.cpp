@@ -13,34 +13,47 @@ namespace quendrix {
 
 namespace {
 
-constexpr char kUsage[] =
-    "Aufruf: quendrix [Qt-Optionen]\n"
-    "Ein Fenster zum Üben von 8-Bit-Binärzahlen und bitweisen Operationen\n"
-    "(not, or, and, xor, shl, shr).\n"
-    "\n"
-    "  -h, --help      diese Hilfe zeigen\n"
-    "  -v, --version   die Version zeigen\n"
-    "\n"
-    "Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder\n"
-    "Eingabetaste drückt das gewählte, die Pfeiltasten gehen durch die Bits\n"
-    "von A und B und wählen die Verknüpfung und n; Escape schließt die Notiz.\n"
-    "Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern und\n"
-    "verkleinern das ganze Fenster in Stufen von 50 bis 300 %, soweit es auf\n"
-    "den Bildschirm passt; Strg+0 stellt die Größe vom Start wieder her.\n"
-    "\n"
-    "quendrix ist freie Software: Sie dürfen es unter den Bedingungen der GNU\n"
-    "General Public License, Version 3 oder später (GPL-3.0-or-later),\n"
-    "weitergeben und verändern. Es kommt OHNE JEDE GEWÄHRLEISTUNG. Qt wird\n"
-    "unter der GNU Lesser General Public License, Version 3, genutzt.\n"
-    "\n"
-    "Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa\n"
-    "-platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.\n";
+constexpr char kUsage[] = "Aufruf: quendrix [Qt-Optionen]\n"
+                          "Ein Fenster zum Üben von 8-Bit-Binärzahlen und bitweisen Operationen\n"
+                          "(not, or, and, xor, shl, shr).\n"
+                          "\n"
+                          "  -h, --help      diese Hilfe zeigen\n"
+                          "  -v, --version   die Version zeigen\n"
+                          "\n"
+                          "Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder\n"
+                          "Eingabetaste drückt das gewählte, die Pfeiltasten gehen durch die Bits\n"
+                          "von A und B und wählen die Verknüpfung und n; Escape schließt die Notiz.\n"
+                          "Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern und\n"
+                          "verkleinern das ganze Fenster in Stufen von 50 bis 300 %, soweit es auf\n"
+                          "den Bildschirm passt; Strg+0 stellt die Größe vom Start wieder her.\n"
+                          "\n"
+                          "quendrix ist freie Software: Sie dürfen es unter den Bedingungen der GNU\n"
+                          "General Public License, Version 3 oder später (GPL-3.0-or-later),\n"
+                          "weitergeben und verändern. Es kommt OHNE JEDE GEWÄHRLEISTUNG. Qt wird\n"
+                          "unter der GNU Lesser General Public License, Version 3, genutzt.\n"
+                          "\n"
+                          "Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa\n"
+                          "-platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.\n";
 
 // Qt's own options: those that take a value, and those that do not.
-constexpr std::string_view kQtWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session", "display", "geometry", "name", "title", "visual", "ncols", "cmap",
-    "style", "stylesheet", "qmljsdebugger"};
+constexpr std::string_view kQtWithValue[] = {"platform",
+                                             "platformpluginpath",
+                                             "platformtheme",
+                                             "plugin",
+                                             "qwindowgeometry",
+                                             "qwindowicon",
+                                             "qwindowtitle",
+                                             "session",
+                                             "display",
+                                             "geometry",
+                                             "name",
+                                             "title",
+                                             "visual",
+                                             "ncols",
+                                             "cmap",
+                                             "style",
+                                             "stylesheet",
+                                             "qmljsdebugger"};
 constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "dograb", "nograb", "sync", "testability"};
 
 template <std::size_t N>

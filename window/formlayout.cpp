@@ -34,8 +34,12 @@ struct RowNames {
 // A label in the 13-pixel face, as every fixed text of the lower panels is.
 ControlEntry label13(const char *name, const QString &parent, QRect geometry, const char *caption)
 {
-    return {.name = name, .parent = parent, .kind = Kind::Label, .geometry = geometry,
-            .caption = caption, .face = Face::F13};
+    return {.name = name,
+            .parent = parent,
+            .kind = Kind::Label,
+            .geometry = geometry,
+            .caption = caption,
+            .face = Face::F13};
 }
 
 // A label whose only task is to name the bare control beside it.
@@ -49,13 +53,29 @@ void addRegisterRow(Table &t, const RowNames &row)
 {
     const QString parent = row.panel;
     const QString reg(QChar::fromLatin1(row.reg));
-    t.push_back({.name = row.equals, .parent = parent, .kind = Kind::Label, .geometry = {487, 12, 41, 41},
-                 .caption = "=", .face = Face::F32, .align = kCentred});
-    t.push_back({.name = QString::fromStdString(valueLabelName(row.reg)), .parent = parent, .kind = Kind::Label,
-                 .geometry = {543, 12, 66, 41}, .caption = "0", .face = Face::F32, .align = kRight,
-                 .role = Role::Value, .reg = row.reg});
-    t.push_back({.name = row.letter, .parent = parent, .kind = Kind::Label, .geometry = {23, 12, 41, 41},
-                 .caption = reg + ":", .face = Face::F32, .align = kCentred});
+    t.push_back({.name = row.equals,
+                 .parent = parent,
+                 .kind = Kind::Label,
+                 .geometry = {487, 12, 41, 41},
+                 .caption = "=",
+                 .face = Face::F32,
+                 .align = kCentred});
+    t.push_back({.name = QString::fromStdString(valueLabelName(row.reg)),
+                 .parent = parent,
+                 .kind = Kind::Label,
+                 .geometry = {543, 12, 66, 41},
+                 .caption = "0",
+                 .face = Face::F32,
+                 .align = kRight,
+                 .role = Role::Value,
+                 .reg = row.reg});
+    t.push_back({.name = row.letter,
+                 .parent = parent,
+                 .kind = Kind::Label,
+                 .geometry = {23, 12, 41, 41},
+                 .caption = reg + ":",
+                 .face = Face::F32,
+                 .align = kCentred});
 
     // A and B are push buttons the user clicks; C's cells only display.
     const bool display = row.reg == 'C';
@@ -65,13 +85,28 @@ void addRegisterRow(Table &t, const RowNames &row)
         const QString name = QString::fromStdString(cellName(row.reg, p));
         const QRect geometry(cellLeft(p), 8, kCellSize, kCellSize);
         if (display)
-            t.push_back({.name = name, .parent = parent, .kind = Kind::Panel, .geometry = geometry,
-                         .colour = Colour::BtnFace, .caption = "0", .face = Face::F32, .role = Role::Cell,
-                         .reg = row.reg, .index = p});
+            t.push_back({.name = name,
+                         .parent = parent,
+                         .kind = Kind::Panel,
+                         .geometry = geometry,
+                         .colour = Colour::BtnFace,
+                         .caption = "0",
+                         .face = Face::F32,
+                         .role = Role::Cell,
+                         .reg = row.reg,
+                         .index = p});
         else
-            t.push_back({.name = name, .parent = parent, .kind = Kind::Button, .geometry = geometry,
-                         .caption = "0", .face = Face::F32, .tab = 7 - p, .hand = true, .role = Role::Cell,
-                         .reg = row.reg, .index = p});
+            t.push_back({.name = name,
+                         .parent = parent,
+                         .kind = Kind::Button,
+                         .geometry = geometry,
+                         .caption = "0",
+                         .face = Face::F32,
+                         .tab = 7 - p,
+                         .hand = true,
+                         .role = Role::Cell,
+                         .reg = row.reg,
+                         .index = p});
     }
 }
 
@@ -86,9 +121,16 @@ void addLogicalOperations(Table &t)
     const QPoint at[] = {{16, 32}, {16, 60}, {120, 60}, {16, 88}};
     const char *namedBy[] = {"Label12", "Label13", "Label14", "Label15"};
     for (int i = 0; i < 4; ++i)
-        t.push_back({.name = QStringLiteral("Ops%1").arg(i), .parent = parent, .kind = Kind::Radio,
-                     .geometry = {at[i], QSize(17, 17)}, .face = Face::F13, .tab = i, .hand = true,
-                     .role = Role::Operation, .index = i, .namedBy = namedBy[i]});
+        t.push_back({.name = QStringLiteral("Ops%1").arg(i),
+                     .parent = parent,
+                     .kind = Kind::Radio,
+                     .geometry = {at[i], QSize(17, 17)},
+                     .face = Face::F13,
+                     .tab = i,
+                     .hand = true,
+                     .role = Role::Operation,
+                     .index = i,
+                     .namedBy = namedBy[i]});
 }
 
 void addShiftOperations(Table &t)
@@ -97,16 +139,28 @@ void addShiftOperations(Table &t)
     const auto captions = shiftCaptions("n");
     // Shift1..Shift4 with their captions; the up-down sits between 2 and 3 in the tab order.
     auto button = [&](int number, QRect geometry, int tab) {
-        t.push_back({.name = QStringLiteral("Shift%1").arg(number), .parent = parent, .kind = Kind::Button,
-                     .geometry = geometry, .caption = QString::fromStdString(captions[number - 1]),
-                     .face = Face::F13, .tab = tab, .hand = true, .role = Role::Shift, .index = number});
+        t.push_back({.name = QStringLiteral("Shift%1").arg(number),
+                     .parent = parent,
+                     .kind = Kind::Button,
+                     .geometry = geometry,
+                     .caption = QString::fromStdString(captions[number - 1]),
+                     .face = Face::F13,
+                     .tab = tab,
+                     .hand = true,
+                     .role = Role::Shift,
+                     .index = number});
     };
     t.push_back(label13("Label16", parent, {16, 8, 125, 16}, "Shift-Operationen:"));
     t.push_back(label13("Label17", parent, {208, 40, 13, 16}, "n:"));
     button(1, {8, 27, 185, 25}, 0);
     button(2, {8, 57, 185, 25}, 1);
-    t.push_back({.name = QString::fromUtf16(names::Shift), .parent = parent, .kind = Kind::UpDown,
-                 .geometry = {200, 56, 33, 57}, .tab = 2, .hand = true, .role = Role::ShiftCount,
+    t.push_back({.name = QString::fromUtf16(names::Shift),
+                 .parent = parent,
+                 .kind = Kind::UpDown,
+                 .geometry = {200, 56, 33, 57},
+                 .tab = 2,
+                 .hand = true,
+                 .role = Role::ShiftCount,
                  .said = "Stellenzahl n"});
     button(3, {8, 88, 89, 25}, 3);
     button(4, {104, 88, 89, 25}, 4);
@@ -117,31 +171,56 @@ void addShiftOperations(Table &t)
 void addSwitch(Table &t, const char *panel, QRect geometry, Colour colour, int tab, const char *label,
                const char *caption, const char16_t *box, const char *shows)
 {
-    t.push_back({.name = panel, .parent = "Form1", .kind = Kind::Panel, .geometry = geometry,
-                 .colour = colour, .tab = tab});
+    t.push_back(
+        {.name = panel, .parent = "Form1", .kind = Kind::Panel, .geometry = geometry, .colour = colour, .tab = tab});
     t.push_back(naming(label13(label, panel, {32, 7, 70, 16}, caption)));
-    t.push_back({.name = QString::fromUtf16(box), .parent = panel, .kind = Kind::Check,
-                 .geometry = {12, 7, 17, 17}, .tab = 0, .hand = true, .role = Role::Switch, .namedBy = label,
+    t.push_back({.name = QString::fromUtf16(box),
+                 .parent = panel,
+                 .kind = Kind::Check,
+                 .geometry = {12, 7, 17, 17},
+                 .tab = 0,
+                 .hand = true,
+                 .role = Role::Switch,
+                 .namedBy = label,
                  .shows = shows});
 }
 
 ControlEntry panel(const char16_t *name, QRect geometry, Colour colour, int tab, const char *heading)
 {
-    return {.name = QString::fromUtf16(name), .parent = "Form1", .kind = Kind::Panel, .geometry = geometry,
-            .colour = colour, .tab = tab, .role = Role::Group, .heading = heading};
+    return {.name = QString::fromUtf16(name),
+            .parent = "Form1",
+            .kind = Kind::Panel,
+            .geometry = geometry,
+            .colour = colour,
+            .tab = tab,
+            .role = Role::Group,
+            .heading = heading};
 }
 
 ControlEntry header(const char *name, QRect geometry, int tab, const char *caption)
 {
-    return {.name = name, .parent = "Form1", .kind = Kind::Header, .geometry = geometry,
-            .colour = Colour::Silver, .caption = caption, .face = Face::F16, .tab = tab, .role = Role::Header};
+    return {.name = name,
+            .parent = "Form1",
+            .kind = Kind::Header,
+            .geometry = geometry,
+            .colour = Colour::Silver,
+            .caption = caption,
+            .face = Face::F16,
+            .tab = tab,
+            .role = Role::Header};
 }
 
-ControlEntry button(const char16_t *name, QRect geometry, const char *caption, Face face, int tab, bool hand,
-                    Role role)
+ControlEntry button(const char16_t *name, QRect geometry, const char *caption, Face face, int tab, bool hand, Role role)
 {
-    return {.name = QString::fromUtf16(name), .parent = "Form1", .kind = Kind::Button, .geometry = geometry,
-            .caption = caption, .face = face, .tab = tab, .hand = hand, .role = role};
+    return {.name = QString::fromUtf16(name),
+            .parent = "Form1",
+            .kind = Kind::Button,
+            .geometry = geometry,
+            .caption = caption,
+            .face = face,
+            .tab = tab,
+            .hand = hand,
+            .role = role};
 }
 
 Table build()
@@ -172,11 +251,25 @@ Table build()
     addSwitch(t, "Panel10", {272, 464, 241, 33}, Colour::Aqua, 11, "Label11", "B sichtbar", names::BCheck,
               "Zeile B und die Shift-Operationen");
     t.push_back(button(names::Feedback, {528, 424, 137, 33}, "Info", Face::F13, 12, false, Role::NoteOpener));
-    t.push_back({.name = QString::fromUtf16(names::Info), .parent = "Form1", .kind = Kind::Memo,
-                 .geometry = {176, 184, 337, 121}, .colour = Colour::Silver, .caption = infoText(),
-                 .face = Face::F11, .tab = 13, .shown = false, .role = Role::Note, .said = "Notiz"});
-    t.push_back({.name = QString::fromUtf16(names::ok), .parent = "Form1", .kind = Kind::Button,
-                 .geometry = {312, 272, 57, 25}, .caption = "OK", .face = Face::F11, .tab = 14, .shown = false,
+    t.push_back({.name = QString::fromUtf16(names::Info),
+                 .parent = "Form1",
+                 .kind = Kind::Memo,
+                 .geometry = {176, 184, 337, 121},
+                 .colour = Colour::Silver,
+                 .caption = infoText(),
+                 .face = Face::F11,
+                 .tab = 13,
+                 .shown = false,
+                 .role = Role::Note,
+                 .said = "Notiz"});
+    t.push_back({.name = QString::fromUtf16(names::ok),
+                 .parent = "Form1",
+                 .kind = Kind::Button,
+                 .geometry = {312, 272, 57, 25},
+                 .caption = "OK",
+                 .face = Face::F11,
+                 .tab = 14,
+                 .shown = false,
                  .role = Role::NoteOk});
     return t;
 }

@@ -33,7 +33,7 @@ enum class Role {
     NamingLabel, // a label that only names the bare control beside it
     Reset,
     Close,
-    NoteOpener,  // "Info": opens and closes the note
+    NoteOpener, // "Info": opens and closes the note
     Note,
     NoteOk,
 };
@@ -45,19 +45,19 @@ struct ControlEntry {
     QRect geometry{};
     std::optional<Colour> colour{}; // none: the parent's background shows
     QString caption{};
-    std::optional<Face> face{};     // none: the window's 11-pixel regular face
+    std::optional<Face> face{};                         // none: the window's 11-pixel regular face
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop; // labels only
-    int tab = -1;                  // place in the parent's tab order; -1: no tab stop
-    bool hand = false;             // hand-pointer cursor
+    int tab = -1;                                       // place in the parent's tab order; -1: no tab stop
+    bool hand = false;                                  // hand-pointer cursor
     bool shown = true;
 
     Role role = Role::Plain;
-    char reg = 0;       // the register a cell, value or row belongs to
-    int index = -1;     // a cell's bit position, an operation's or a shift's number
-    QString namedBy{};  // the label that names a bare radio button or check box
-    QString heading{};  // the label that heads a group
-    QString shows{};    // what a switch shows and hides, in words
-    QString said{};     // what a screen reader calls a control whose screen shows no name
+    char reg = 0;      // the register a cell, value or row belongs to
+    int index = -1;    // a cell's bit position, an operation's or a shift's number
+    QString namedBy{}; // the label that names a bare radio button or check box
+    QString heading{}; // the label that heads a group
+    QString shows{};   // what a switch shows and hides, in words
+    QString said{};    // what a screen reader calls a control whose screen shows no name
 };
 
 inline constexpr QSize kWindowOuterSize{694, 546};
@@ -85,10 +85,16 @@ inline constexpr char16_t resButton[] = u"resButton", Shift[] = u"Shift";
 
 // Left edge of the cell at bit position p within a register row; the headers
 // put each column's number over the same cells.
-[[nodiscard]] constexpr int cellLeft(int p) { return 88 + 48 * (7 - p); }
+[[nodiscard]] constexpr int cellLeft(int p)
+{
+    return 88 + 48 * (7 - p);
+}
 inline constexpr int kCellSize = 41;
 // Centre of the cell column of position p, in a row's (and a header's) coordinates.
-[[nodiscard]] constexpr double columnCentre(int p) { return cellLeft(p) + kCellSize / 2.0; }
+[[nodiscard]] constexpr double columnCentre(int p)
+{
+    return cellLeft(p) + kCellSize / 2.0;
+}
 
 // The place-value header's closing words end where its exponent label begins.
 inline constexpr char kExponentLabel[] = "Label8";

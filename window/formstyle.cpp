@@ -35,8 +35,7 @@ void FormStyle::drawControl(ControlElement element, const QStyleOption *option, 
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_PushButton && (option->state & State_HasFocus)) {
         const int inset = zoomed(3, widget);
-        drawFocusMark(painter, option->rect.adjusted(inset, inset, -inset, -inset), option->palette,
-                      zoomed(2, widget));
+        drawFocusMark(painter, option->rect.adjusted(inset, inset, -inset, -inset), option->palette, zoomed(2, widget));
     }
 }
 

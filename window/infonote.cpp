@@ -118,7 +118,7 @@ void InfoNote::insertFromMimeData(const QMimeData *source)
 void InfoNote::keyPressEvent(QKeyEvent *event)
 {
     const bool types = !event->text().isEmpty() && (event->text().front().isPrint() || event->key() == Qt::Key_Return ||
-                                                     event->key() == Qt::Key_Enter);
+                                                    event->key() == Qt::Key_Enter);
     const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (types && !shortcut && event->text().size() > room()) {
         event->accept();

@@ -71,7 +71,8 @@ void KeyboardRules::sayIfChosen(QAbstractButton *button, const QKeyEvent *key)
     auto *radio = qobject_cast<QRadioButton *>(button);
     if (!radio || !m_targets.group.contains(radio) || !radio->isChecked() || key->isAutoRepeat())
         return;
-    announce(m_form, QStringLiteral("%1 ist schon gewählt. C = %2").arg(radio->accessibleName(), captionOf(m_targets.cValue)));
+    announce(m_form,
+             QStringLiteral("%1 ist schon gewählt. C = %2").arg(radio->accessibleName(), captionOf(m_targets.cValue)));
 }
 
 // Chosen first, then focused: a screen reader hears the button it lands on
@@ -97,10 +98,18 @@ bool KeyboardRules::moveInGrid(QAbstractButton *from, int key)
         const int p = int(at - cells.begin());
         int toRow = row, toP = p;
         switch (key) {
-        case Qt::Key_Left: ++toP; break;
-        case Qt::Key_Right: --toP; break;
-        case Qt::Key_Up: --toRow; break;
-        default: ++toRow; break;
+        case Qt::Key_Left:
+            ++toP;
+            break;
+        case Qt::Key_Right:
+            --toP;
+            break;
+        case Qt::Key_Up:
+            --toRow;
+            break;
+        default:
+            ++toRow;
+            break;
         }
         QAbstractButton *to = toRow >= 0 && toRow < 2 && toP >= 0 && toP < 8 ? m_targets.cells[toRow][toP] : nullptr;
         if (to && to->isVisibleTo(m_form) && to->focusPolicy() != Qt::NoFocus)

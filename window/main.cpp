@@ -68,9 +68,10 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
         std::fprintf(stderr, "quendrix: Kein Bildschirm, auf dem sich das Fenster öffnen ließe; in einer "
                              "Desktop-Sitzung starten oder ohne Bildschirm so: xvfb-run quendrix\n");
     else
-        std::fprintf(stderr, "quendrix: Qt konnte die Plattform \"%s\" nicht starten (siehe oben); ohne "
-                             "-platform und QT_QPA_PLATFORM starten oder das Paket des Plattform-Plugins "
-                             "installieren (qt6-qpa-plugins, für Wayland qt6-wayland)\n",
+        std::fprintf(stderr,
+                     "quendrix: Qt konnte die Plattform \"%s\" nicht starten (siehe oben); ohne "
+                     "-platform und QT_QPA_PLATFORM starten oder das Paket des Plattform-Plugins "
+                     "installieren (qt6-qpa-plugins, für Wayland qt6-wayland)\n",
                      name.isEmpty() ? "xcb" : name.constData());
     std::fflush(stderr);
     std::_Exit(1);

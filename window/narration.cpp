@@ -35,14 +35,15 @@ QString valueOf(int r, const Scene &before, const Scene &after)
 {
     const QChar reg = QChar::fromLatin1(kRegisters[r]);
     return before.values[r] == after.values[r] ? QStringLiteral("%1 bleibt %2").arg(reg).arg(after.values[r])
-                                                : QStringLiteral("%1 = %2").arg(reg).arg(after.values[r]);
+                                               : QStringLiteral("%1 = %2").arg(reg).arg(after.values[r]);
 }
 
 QString sentence(const QString &lead, const QStringList &values)
 {
     if (values.isEmpty())
         return lead;
-    return lead.isEmpty() ? values.join(QLatin1String(", ")) : lead + QLatin1String(". ") + values.join(QLatin1String(", "));
+    return lead.isEmpty() ? values.join(QLatin1String(", "))
+                          : lead + QLatin1String(". ") + values.join(QLatin1String(", "));
 }
 
 } // namespace
@@ -51,8 +52,7 @@ Scene sceneOf(const QWidget *form)
 {
     Scene scene;
     for (int r = 0; r < 3; ++r)
-        scene.values[r] = captionOf(
-            form->findChild<QWidget *>(QString::fromStdString(valueLabelName(kRegisters[r]))));
+        scene.values[r] = captionOf(form->findChild<QWidget *>(QString::fromStdString(valueLabelName(kRegisters[r]))));
     scene.n = QString::number(form->findChild<UpDown *>()->position());
     const auto *note = form->findChild<QTextEdit *>(QString::fromUtf16(names::Info));
     scene.note = !note->isHidden();

@@ -29,8 +29,8 @@ struct Scene {
 // The control an action was on, as it is once the action is over.
 struct Acted {
     const ControlEntry *entry = nullptr;
-    QString caption;         // what it shows (a cell's new bit)
-    QString name;            // what a screen reader calls it
+    QString caption; // what it shows (a cell's new bit)
+    QString name;    // what a screen reader calls it
     bool checked = false;
     bool hasFocus = false;
     bool focusMoved = false; // the focus came to it with the action, so its name was just said

@@ -94,8 +94,7 @@ QMarginsF frameOf(QWindow *window)
 
 Placement::Placement(QWidget *window, std::function<QSize()> outerSize)
     : QObject(window), m_window(window), m_outerSize(std::move(outerSize))
-{
-}
+{}
 
 // On X11 the window manager is asked for its frame, and its answer comes
 // as an event; some answer at once, before the window is mapped, others
@@ -151,8 +150,8 @@ void Placement::refit()
     const QRect area = usableArea(m_window);
     const QSize before = m_window->frameGeometry().size();
     const QRect outer(m_window->frameGeometry().topLeft(), m_outerSize());
-    setClientGeometry(nudgedInside(clientArea(keptInside(outer, area), m_frame), m_frame, area,
-                                   m_window->devicePixelRatio()));
+    setClientGeometry(
+        nudgedInside(clientArea(keptInside(outer, area), m_frame), m_frame, area, m_window->devicePixelRatio()));
     // A Wayland client cannot move its window, and some compositors (Weston)
     // leave a grown window where it was, running past the output's edge;
     // shown anew, it is placed anew, where it fits.

@@ -40,7 +40,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     pal.setColor(QPalette::Window, colourValue(Colour::Gray));
     setPalette(pal);
     setAutoFillBackground(true);
-    m_zoom = new Zoom(this, kWindowOuterSize, [this] { applyLayout(); }, [this] { m_placement->refit(); });
+    m_zoom = new Zoom(
+        this, kWindowOuterSize, [this] { applyLayout(); }, [this] { m_placement->refit(); });
     m_placement = new Placement(this, [this] { return m_zoom->outerSize(); });
     m_narrator = new Narrator(this);
     buildControls();
@@ -91,8 +92,7 @@ void TForm1::chainTabOrder()
         for (const ControlEntry &entry : formLayout())
             if (entry.parent == parent && entry.tab >= 0)
                 children.push_back(&entry);
-        std::stable_sort(children.begin(), children.end(),
-                         [](auto *a, auto *b) { return a->tab < b->tab; });
+        std::stable_sort(children.begin(), children.end(), [](auto *a, auto *b) { return a->tab < b->tab; });
         for (const ControlEntry *entry : children) {
             if (entry->kind == Kind::Panel || entry->kind == Kind::Header)
                 self(self, entry->name);
@@ -108,20 +108,19 @@ void TForm1::chainTabOrder()
 void TForm1::bindRegisterEvents()
 {
     using Handler = void (RegisterLogic::*)();
-    static constexpr Handler aClicks[] = {
-        &RegisterLogic::A0Click, &RegisterLogic::A1Click, &RegisterLogic::A2Click, &RegisterLogic::A3Click,
-        &RegisterLogic::A4Click, &RegisterLogic::A5Click, &RegisterLogic::A6Click, &RegisterLogic::A7Click};
-    static constexpr Handler bClicks[] = {
-        &RegisterLogic::B0Click, &RegisterLogic::B1Click, &RegisterLogic::B2Click, &RegisterLogic::B3Click,
-        &RegisterLogic::B4Click, &RegisterLogic::B5Click, &RegisterLogic::B6Click, &RegisterLogic::B7Click};
+    static constexpr Handler aClicks[] = {&RegisterLogic::A0Click, &RegisterLogic::A1Click, &RegisterLogic::A2Click,
+                                          &RegisterLogic::A3Click, &RegisterLogic::A4Click, &RegisterLogic::A5Click,
+                                          &RegisterLogic::A6Click, &RegisterLogic::A7Click};
+    static constexpr Handler bClicks[] = {&RegisterLogic::B0Click, &RegisterLogic::B1Click, &RegisterLogic::B2Click,
+                                          &RegisterLogic::B3Click, &RegisterLogic::B4Click, &RegisterLogic::B5Click,
+                                          &RegisterLogic::B6Click, &RegisterLogic::B7Click};
     static constexpr Handler shiftClicks[] = {&RegisterLogic::Shift1Click, &RegisterLogic::Shift2Click,
                                               &RegisterLogic::Shift3Click, &RegisterLogic::Shift4Click};
 
     auto onClick = [this](const QString &name, Handler handler) {
         auto *button = get<QAbstractButton>(name);
-        connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
-            m_narrator->narrated(button, [this, handler] { (m_logic.*handler)(); });
-        });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, button, handler] { m_narrator->narrated(button, [this, handler] { (m_logic.*handler)(); }); });
     };
     // The cells of A and B are clicked; those of C only show.
     for (const ControlEntry *cell : entriesOf(Role::Cell))
@@ -145,8 +144,9 @@ void TForm1::bindRegisterEvents()
             [this, upDown] { m_narrator->narrated(upDown, [this] { m_logic.ShiftClick(); }); });
     // A key that cannot move n says so, rather than nothing at all.
     connect(upDown, &UpDown::stuck, this, [this, upDown](UpDown::Button button) {
-        announce(this, button == UpDown::Button::Up ? QStringLiteral("n bleibt %1: größer geht nicht").arg(upDown->position())
-                                                    : QStringLiteral("n bleibt %1: kleiner geht nicht").arg(upDown->position()));
+        announce(this, button == UpDown::Button::Up
+                           ? QStringLiteral("n bleibt %1: größer geht nicht").arg(upDown->position())
+                           : QStringLiteral("n bleibt %1: kleiner geht nicht").arg(upDown->position()));
     });
 }
 
@@ -155,8 +155,11 @@ void TForm1::bindWindowEvents()
     // A check box's click is any change of its state, the reset's included.
     using Handler = void (TForm1::*)();
     const std::pair<QAbstractButton *, Handler> switches[] = {
-        {ACheck, &TForm1::ACheckClick}, {BCheck, &TForm1::BCheckClick}, {CCheck, &TForm1::CCheckClick},
-        {get<QAbstractButton>(names::Feedback), &TForm1::FeedbackClick}, {get<QAbstractButton>(names::ok), &TForm1::okClick}};
+        {ACheck, &TForm1::ACheckClick},
+        {BCheck, &TForm1::BCheckClick},
+        {CCheck, &TForm1::CCheckClick},
+        {get<QAbstractButton>(names::Feedback), &TForm1::FeedbackClick},
+        {get<QAbstractButton>(names::ok), &TForm1::okClick}};
     for (const auto &[control, handler] : switches) {
         const auto signal = qobject_cast<QCheckBox *>(control) ? &QAbstractButton::toggled : &QAbstractButton::clicked;
         connect(control, signal, this, [this, control = control, handler = handler] {

@@ -8,14 +8,13 @@
 #include <QWidget>
 #include <functional>
 
-#include "registerlogic.h"
 #include "narration.h"
 #include "placement.h"
+#include "registerlogic.h"
 #include "widgetcontrols.h"
 #include "zoom.h"
 
 class QCheckBox;
-
 
 namespace quendrix {
 

@@ -31,8 +31,7 @@ void UpDown::setPosition(int position)
 QRect UpDown::arrowRect(Button button) const
 {
     const int half = height() / 2;
-    return button == Button::Up ? QRect(0, 0, width(), half)
-                                : QRect(0, half, width(), height() - half);
+    return button == Button::Up ? QRect(0, 0, width(), half) : QRect(0, half, width(), height() - half);
 }
 
 bool UpDown::canStep(Button button) const
@@ -66,13 +65,11 @@ void UpDown::mousePressEvent(QMouseEvent *event)
     }
     m_pressing = true;
     m_pointerOnPressed = true;
-    m_pressed = arrowRect(Button::Up).contains(event->position().toPoint()) ? Button::Up
-                                                                             : Button::Down;
+    m_pressed = arrowRect(Button::Up).contains(event->position().toPoint()) ? Button::Up : Button::Down;
     step(m_pressed);
     // Held arrows repeat after the same pause and at the same rate as the
     // style's spin boxes.
-    m_repeat.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, this),
-                   this);
+    m_repeat.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, this), this);
     update();
 }
 
@@ -102,8 +99,7 @@ void UpDown::timerEvent(QTimerEvent *event)
         QWidget::timerEvent(event);
         return;
     }
-    m_repeat.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, this),
-                   this);
+    m_repeat.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, this), this);
     // Like a spin box, repeat only while the pointer stays on the held arrow.
     if (m_pointerOnPressed)
         step(m_pressed);
@@ -142,7 +138,8 @@ void UpDown::paintArrow(QPainter &painter, Button button)
     bevel.initFrom(this);
     bevel.rect = arrowRect(button);
     bevel.state &= ~QStyle::State_HasFocus;
-    bevel.state |= m_pressing && m_pointerOnPressed && m_pressed == button ? QStyle::State_Sunken : QStyle::State_Raised;
+    bevel.state |=
+        m_pressing && m_pointerOnPressed && m_pressed == button ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &bevel, &painter, this);
 
     // The arrow itself: a triangle of 9 x 5 design pixels, drawn at the

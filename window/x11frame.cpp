@@ -70,10 +70,13 @@ public:
             return false;
         const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
         if (notify->window == m_id && notify->atom == m_atom)
-            QMetaObject::invokeMethod(this, [this] {
-                if (const auto frame = frameExtents(m_window))
-                    m_changed(*frame);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (const auto frame = frameExtents(m_window))
+                        m_changed(*frame);
+                },
+                Qt::QueuedConnection);
         return false;
     }
 
@@ -120,8 +123,8 @@ std::optional<QMarginsF> frameExtents(QWindow *window)
     if (!c)
         return std::nullopt;
     // Left, right, top, bottom.
-    const auto values = property(c, static_cast<xcb_window_t>(window->winId()), atom(c, "_NET_FRAME_EXTENTS"),
-                                 XCB_ATOM_CARDINAL);
+    const auto values =
+        property(c, static_cast<xcb_window_t>(window->winId()), atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
     if (values.size() != 4)
         return std::nullopt;
     return QMarginsF(values[0], values[2], values[1], values[3]) / window->devicePixelRatio();

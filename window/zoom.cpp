@@ -144,7 +144,7 @@ void Zoom::sayStaying(int steps)
         said += QStringLiteral(": kleiner geht nicht");
     else if (steps > 0)
         said += m_step == int(kZoomSteps.size()) - 1 ? QStringLiteral(": größer geht nicht")
-                                                      : QStringLiteral(": größer passt nicht auf diesen Bildschirm");
+                                                     : QStringLiteral(": größer passt nicht auf diesen Bildschirm");
     announce(m_window, said);
 }
 
