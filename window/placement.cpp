@@ -171,7 +171,8 @@ void Placement::refit()
 // smallest size a user can resize to.
 void Placement::setClientGeometry(const QRect &client)
 {
-    if (QWindow *handle = m_window->windowHandle()) {
+    QWindow *handle = m_window->windowHandle();
+    if (handle && QGuiApplication::platformName() == QLatin1String("xcb")) { // the only one with such hints
         handle->setMinimumSize(QSize(1, 1));
         handle->setBaseSize(client.size());
     }
