@@ -7,13 +7,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QTimer>
-#include <QWheelEvent>
-#include <QWindow>
 #include <algorithm>
-#include <cmath>
 
 #include "accessibility.h"
 #include "app.h"
