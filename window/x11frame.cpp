@@ -13,12 +13,14 @@
 #include <vector>
 #include <xcb/xcb.h>
 
+#include "xcbhelpers.h"
+
 namespace quendrix {
 
 namespace {
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+using xcb::atom;
+using xcb::Reply;
 
 // Only the xcb platform: offscreen answers as X11 too, with no connection.
 xcb_connection_t *connectionOf(QWindow *window)
@@ -27,13 +29,6 @@ xcb_connection_t *connectionOf(QWindow *window)
     if (!x11 || !window || QGuiApplication::platformName() != QLatin1String("xcb"))
         return nullptr;
     return x11->connection();
-}
-
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(name), name), nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 // The CARDINAL or ATOM values of a window property; empty if it is not set.
