@@ -3,7 +3,10 @@
 // The window as built: every control where the layout puts it, the tab chain,
 // and real clicks travelling from a cell through the logic back to the screen.
 #include <QFile>
+#include <QtCore/qtcore-config.h>
+#if QT_CONFIG(process)
 #include <QProcess>
+#endif
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -309,6 +312,9 @@ void TestWindow::unknownNameIsFatal()
         controls.setCaption("A8", "1");
         return; // not reached
     }
+#if !QT_CONFIG(process)
+    QSKIP("a browser page starts no second process");
+#else
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QUENDRIX_EXPECT_DEATH", "1");
@@ -324,6 +330,7 @@ void TestWindow::unknownNameIsFatal()
     const QByteArray output = file.readAll();
     QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, output.constData());
     QVERIFY2(output.contains("no QWidget named A8"), output.constData());
+#endif
 }
 
 QUENDRIX_TEST_MAIN(TestWindow)

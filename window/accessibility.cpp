@@ -249,7 +249,6 @@ private:
 // notification that becomes showing is spoken whatever has the focus, and
 // inside a status bar without the word "notification" before it.
 constexpr char kStatusBar[] = "quendrixStatus";
-constexpr char kNotice[] = "quendrixNotice";
 
 // What a screen reader is given for each control, by what the layout table
 // says it is; nothing where Qt's own interface says all there is.
@@ -302,7 +301,7 @@ QAccessibleInterface *accessibleFactory(const QString &, QObject *object)
     const QString name = widget->objectName();
     if (name == QLatin1String(kStatusBar))
         return new QAccessibleWidget(widget, QAccessible::StatusBar);
-    if (name == QLatin1String(kNotice))
+    if (name == QLatin1String(kNoticeName))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (name == QLatin1String(FocusRing::kObjectName))
         return new Unheard(widget); // the mark is what the focus already says
@@ -319,7 +318,7 @@ void addAnnouncer(QWidget *form)
     bar->setFocusPolicy(Qt::NoFocus);
     bar->setGeometry(0, 0, 0, 0); // nothing on screen, so nothing in a flat review
     auto *notice = new QWidget(bar);
-    notice->setObjectName(kNotice);
+    notice->setObjectName(kNoticeName);
     notice->setGeometry(0, 0, 0, 0);
     notice->hide();
 }
@@ -369,7 +368,7 @@ void nameControls(QWidget *form)
 
 void announce(QWidget *form, const QString &message)
 {
-    auto *notice = form->findChild<QWidget *>(QLatin1String(kNotice));
+    auto *notice = form->findChild<QWidget *>(QLatin1String(kNoticeName));
     if (!notice)
         return;
     // Showing it again is what makes it heard again.

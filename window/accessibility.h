@@ -21,7 +21,10 @@ void installAccessibleFactory();
 // up where announcements are spoken from.
 void nameControls(QWidget *form);
 
-// Has a screen reader say `message` now, whatever has the focus.
+// Has a screen reader say `message` now, whatever has the focus: the form's
+// hidden notice, named kNoticeName, takes the message as its name and is
+// shown anew.
 void announce(QWidget *form, const QString &message);
+inline constexpr char kNoticeName[] = "quendrixNotice";
 
 } // namespace quendrix

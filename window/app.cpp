@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -20,12 +21,27 @@ namespace {
 // in German like the rest of the window, whatever the system's locale says.
 void installQtTranslation()
 {
+#ifdef Q_OS_WASM
+    // A page has no system to read the catalogue from: it is built in.
+    const QString directory = QStringLiteral(":/translations");
+#else
+    const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
     auto *translator = new QTranslator(qApp);
-    if (translator->load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_", directory))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+}
+
+// In a browser Qt knows only the faces built into it, none of which the
+// captions were measured with; Liberation Sans comes with the program there.
+void addBuiltInFonts()
+{
+#ifdef Q_OS_WASM
+    for (const QFileInfo &file : QDir(QStringLiteral(":/fonts")).entryInfoList({"Liberation*.ttf"}, QDir::Files))
+        QFontDatabase::addApplicationFont(file.filePath());
+#endif
 }
 
 } // namespace
@@ -49,6 +65,7 @@ void initApplication()
     // -reverse would otherwise turn the note's menu about, and clip it.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     installQtTranslation();
+    addBuiltInFonts();
     FormStyle::install();
     installAccessibleFactory();
 }

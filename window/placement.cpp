@@ -12,11 +12,20 @@
 #ifdef QUENDRIX_HAVE_XCB
 #include "x11frame.h"
 #endif
+#ifdef Q_OS_WASM
+#include "webpage.h"
+#endif
 
 namespace quendrix {
 
 QRect usableArea(const QWidget *window)
 {
+#ifdef Q_OS_WASM
+    // In a browser the screen is the page's canvas, which takes the window's
+    // size; the window may grow as far as the page shows it whole.
+    if (const QSize room = web::pageRoom(); !room.isEmpty())
+        return QRect(QPoint(0, 0), room);
+#endif
     const QScreen *screen = window->screen();
     QRect area = screen->availableGeometry();
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && area == screen->geometry())
@@ -101,6 +110,13 @@ Placement::Placement(QWidget *window, std::function<QSize()> outerSize)
 // only once it is. Elsewhere Qt knows the frame (the system's on Windows).
 void Placement::beforeFirstShow()
 {
+#ifdef Q_OS_WASM
+    // The page draws the frame, and centres the canvas with the window on it.
+    m_frame = web::pageFrame();
+    connect(m_window->screen(), &QScreen::geometryChanged, this, [this] { placeCentred(); });
+    placeCentred();
+    return;
+#endif
     QWindow *handle = m_window->windowHandle();
     m_frame = frameOf(handle);
 #ifdef QUENDRIX_HAVE_XCB
@@ -138,6 +154,10 @@ void Placement::frameKnown(const QMarginsF &frame)
 
 void Placement::placeCentred()
 {
+#ifdef Q_OS_WASM
+    web::showOnPage(m_window, clientArea(QRect(QPoint(0, 0), m_outerSize()), m_frame).size());
+    return;
+#endif
     const QRect area = usableArea(m_window);
     setClientGeometry(nudgedInside(clientArea(placedOuter(m_outerSize(), area), m_frame), m_frame, area,
                                    m_window->devicePixelRatio()));
@@ -147,6 +167,10 @@ void Placement::refit()
 {
     if (!m_window->isVisible() || !m_window->windowHandle())
         return; // placed as a whole when first shown
+#ifdef Q_OS_WASM
+    placeCentred();
+    return;
+#endif
     const QRect area = usableArea(m_window);
     const QSize before = m_window->frameGeometry().size();
     const QRect outer(m_window->frameGeometry().topLeft(), m_outerSize());

@@ -23,6 +23,11 @@
 #include "updown.h"
 #include "zoom.h"
 
+#ifdef Q_OS_WASM
+#include "webmirror.h"
+#include "webpage.h"
+#endif
+
 namespace quendrix {
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
@@ -48,6 +53,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     bindRegisterEvents();
     bindWindowEvents();
     m_zoom->watchWheel(findChildren<QWidget *>() << this);
+#ifdef Q_OS_WASM
+    // The page draws the frame, and a screen reader hears the page.
+    setWindowFlag(Qt::FramelessWindowHint);
+    new web::PageMirror(this);
+#endif
 }
 
 void TForm1::buildControls()
@@ -223,6 +233,9 @@ void TForm1::okClick()
 void TForm1::EndeClick()
 {
     close();
+#ifdef Q_OS_WASM
+    web::pageEnded(); // a page has no desktop to go back to: it says so itself
+#endif
 }
 
 // The first time the window is shown it is sized and placed before it is

@@ -1,0 +1,197 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// In the browser: what the page is told of the window (the controls a screen
+// reader finds there, the focus, the announcements, the end) and what the
+// page's elements do to the window. The page's half is stood in for by a
+// recorder that keeps every call.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <emscripten.h>
+#include <emscripten/val.h>
+
+#include "formfixture.h"
+#include "testmain.h"
+#include "webmirror.h"
+
+using emscripten::val;
+
+namespace {
+
+// A page that keeps what it is told, framed and sized like the real one.
+void installRecordingPage()
+{
+    emscripten_run_script(R"(
+        globalThis.quendrixPage = {
+          calls: [],
+          frame() { return { left: 1, top: 25, right: 1, bottom: 1 }; },
+          room() { return { width: 1600, height: 1000 }; },
+          fit(w, h) { this.calls.push(['fit', w + 'x' + h]); },
+          mirror(json) { this.calls.push(['mirror', json]); },
+          focus(name) { this.calls.push(['focus', name]); },
+          announce(text) { this.calls.push(['announce', text]); },
+          ended() { this.calls.push(['ended', '']); },
+        };)");
+}
+
+// The page's calls of one kind since the last look, oldest first.
+QStringList calls(const char *kind)
+{
+    const std::string script = std::string("(() => { const p = globalThis.quendrixPage;"
+                                           " const got = p.calls.filter(c => c[0] === '") +
+                               kind + "').map(c => c[1]); p.calls = p.calls.filter(c => c[0] !== '" + kind +
+                               "'); return JSON.stringify(got); })()";
+    const char *json = emscripten_run_script_string(script.c_str());
+    QStringList result;
+    for (const QJsonValue &v : QJsonDocument::fromJson(json).array())
+        result << v.toString();
+    return result;
+}
+
+// Every control the page was told of, by name, as last told.
+QHash<QString, QJsonObject> mirrored()
+{
+    QHash<QString, QJsonObject> items;
+    for (const QString &json : calls("mirror"))
+        for (const QJsonValue &v : QJsonDocument::fromJson(json.toUtf8()).array())
+            items.insert(v["name"].toString(), v.toObject());
+    return items;
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+struct PageFixture : FormFixture {
+    PageFixture() { settle(); }
+    quendrix::web::PageMirror *mirror() const { return form->findChild<quendrix::web::PageMirror *>(); }
+};
+
+} // namespace
+
+class TestWeb : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { installRecordingPage(); }
+
+    void controlsAsAScreenReaderFindsThem_data();
+    void controlsAsAScreenReaderFindsThem();
+    void stateFollowsEveryAction();
+    void pageActsOnTheControls();
+    void focusAndAnnouncements();
+    void windowFillsTheCanvasAndEndsThePage();
+};
+
+void TestWeb::controlsAsAScreenReaderFindsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("label");
+    // clang-format off
+    QTest::newRow("cell")      << "A3"    << "button"     << "A, Position 3, Stellenwert 8: 0";
+    QTest::newRow("value")     << "ALabel" << "text"      << "Wert von A: 0";
+    QTest::newRow("operation") << "Ops0"  << "radio"      << "";
+    QTest::newRow("switch")    << "ACheck" << "checkbox"  << "";
+    QTest::newRow("n")         << "Shift" << "spinbutton" << "";
+    QTest::newRow("reset")     << "resButton" << "button" << "Reset";
+    // clang-format on
+}
+
+void TestWeb::controlsAsAScreenReaderFindsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, role);
+    QFETCH(QString, label);
+    PageFixture f;
+    calls("mirror");
+    // The first look sends everything; a page opened later needs it all.
+    const QJsonObject item = f.mirror()->item(name);
+    QCOMPARE(item["role"].toString(), role);
+    QCOMPARE(item["hidden"].toBool(), false);
+    QVERIFY2(!item["label"].toString().isEmpty(), qPrintable(name));
+    if (!label.isEmpty())
+        QCOMPARE(item["label"].toString(), label);
+    if (role == "radio" || role == "checkbox")
+        QVERIFY(item.contains("checked"));
+    if (role == "spinbutton") {
+        QCOMPARE(item["min"].toInt(), 0);
+        QCOMPARE(item["max"].toInt(), 7);
+    }
+    QVERIFY(item["width"].toInt() > 0 && item["height"].toInt() > 0);
+}
+
+void TestWeb::stateFollowsEveryAction()
+{
+    PageFixture f;
+    calls("mirror");
+    f.click("A7");
+    settle();
+    const auto items = mirrored();
+    QCOMPARE(items.value("A7")["label"].toString(), "A, Position 7, Stellenwert 128: 1");
+    QCOMPARE(items.value("ALabel")["label"].toString(), "Wert von A: 128");
+    QVERIFY2(!items.contains("B0"), "only what changed is sent again");
+
+    // A hidden row leaves the screen reader's view with its cells.
+    f.click("ACheck");
+    settle();
+    const auto hidden = mirrored();
+    QCOMPARE(hidden.value("Panel1")["hidden"].toBool(), true);
+    QCOMPARE(f.mirror()->item("ACheck")["checked"].toBool(), false);
+}
+
+void TestWeb::pageActsOnTheControls()
+{
+    PageFixture f;
+    f.mirror()->activate("B0", "press");
+    settle();
+    QCOMPARE(f.caption("BLabel"), "1");
+    f.mirror()->activate("Shift", "increase");
+    settle();
+    QCOMPARE(f.mirror()->item("Shift")["now"].toInt(), 1);
+    f.mirror()->activate("Ops1", "press");
+    settle();
+    QCOMPARE(f.mirror()->item("Ops1")["checked"].toBool(), true);
+    // A hidden control is out of reach, as it is on screen.
+    f.click("BCheck");
+    settle();
+    f.mirror()->activate("B1", "press");
+    settle();
+    QCOMPARE(f.caption("BLabel"), "1");
+}
+
+void TestWeb::focusAndAnnouncements()
+{
+    PageFixture f;
+    calls("focus");
+    calls("announce");
+    f.get("A3")->setFocus(Qt::TabFocusReason);
+    settle();
+    QCOMPARE(calls("focus").value(0), "A3");
+    f.mirror()->focus("Ende");
+    settle();
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Ende");
+    QCOMPARE(calls("focus").value(0), "Ende");
+
+    QTest::keyClick(f.get("Ende"), Qt::Key_Tab, Qt::ShiftModifier);
+    f.click("A0");
+    settle();
+    const QStringList said = calls("announce");
+    QVERIFY2(said.join('|').contains("A = 1"), qPrintable(said.join('|')));
+}
+
+void TestWeb::windowFillsTheCanvasAndEndsThePage()
+{
+    PageFixture f;
+    // The page's frame is taken off the design's outer size.
+    QCOMPARE(f.form->size(), QSize(694 - 2, 546 - 26));
+    QVERIFY(f.form->windowFlags() & Qt::FramelessWindowHint);
+    calls("ended");
+    f.click("Ende");
+    settle();
+    QCOMPARE(calls("ended").size(), 1);
+}
+
+QUENDRIX_TEST_MAIN(TestWeb)
+#include "test_web.moc"

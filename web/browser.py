@@ -1,0 +1,171 @@
+# SPDX-FileCopyrightText: 2026 The Quendrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Headless Chromium driven through its DevTools protocol, and a folder
+served on 127.0.0.1: what the browser tests, the page test and the start-up
+benchmark share."""
+
+import functools
+import http.server
+import json
+import os
+import queue
+import re
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket  # Debian: python3-websocket
+
+CHROMIUM = os.environ.get('CHROMIUM', '/usr/bin/chromium')
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      '.wasm': 'application/wasm', '.js': 'text/javascript'}
+    pages = {}  # path -> bytes served in place of a file
+
+    def do_GET(self):
+        page = self.pages.get(self.path.split('?')[0])
+        if page is None:
+            return super().do_GET()
+        self.send_response(200)
+        self.send_header('Content-Type', 'text/html; charset=utf-8')
+        self.send_header('Content-Length', str(len(page)))
+        self.end_headers()
+        self.wfile.write(page)
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder, pages=None, port=0, background=True):
+    """Serves `folder` on 127.0.0.1 (only: nobody else needs to reach it);
+    returns the server, its port in server.server_address[1]. In the
+    background unless told otherwise; then call serve_forever()."""
+    handler = type('FolderHandler', (Handler,), {'pages': dict(pages or {})})
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', port),
+                                             functools.partial(handler, directory=folder))
+    if background:
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class Browser:
+    """One headless Chromium with one page, closed on exit from `with`."""
+
+    def __init__(self, width=1280, height=1024):
+        self.profile = tempfile.mkdtemp(prefix='quendrix-chromium-')
+        # As a machine with no network and no GPU needs it: no background
+        # connections, WebGL from the software renderer.
+        self.process = subprocess.Popen(
+            [CHROMIUM, '--headless=new', '--no-sandbox', '--no-first-run', '--disable-background-networking',
+             '--disable-component-update', '--disable-sync', '--disable-quic', '--use-angle=swiftshader',
+             '--enable-unsafe-swiftshader', '--force-renderer-accessibility', '--remote-debugging-port=0',
+             f'--window-size={width},{height}', f'--user-data-dir={self.profile}', 'about:blank'],
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        port = None
+        for line in self.process.stderr:
+            found = re.search(r'DevTools listening on ws://127\.0\.0\.1:(\d+)/', line)
+            if found:
+                port = found.group(1)
+                break
+        if not port:
+            raise RuntimeError('Chromium did not start: ' + CHROMIUM)
+        threading.Thread(target=lambda: [None for _ in self.process.stderr], daemon=True).start()
+        targets = json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json'))
+        page = next(t for t in targets if t['type'] == 'page')
+        self.socket = websocket.create_connection(page['webSocketDebuggerUrl'], timeout=600)
+        self.next_id = 0
+        self.events = queue.Queue()
+        self.console = []
+        self.call('Runtime.enable')
+        self.call('Page.enable')
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def close(self):
+        try:
+            self.socket.close()
+        finally:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def _receive(self, timeout):
+        self.socket.settimeout(timeout)
+        message = json.loads(self.socket.recv())
+        if message.get('method') == 'Runtime.consoleAPICalled':
+            args = message['params']['args']
+            self.console.append(' '.join(str(a.get('value', a.get('description', ''))) for a in args))
+        elif message.get('method') == 'Runtime.exceptionThrown':
+            details = message['params']['exceptionDetails']
+            self.console.append('exception: ' + details.get('exception', {}).get('description', details['text']))
+        return message
+
+    def call(self, method, **params):
+        self.next_id += 1
+        ident = self.next_id
+        self.socket.send(json.dumps({'id': ident, 'method': method, 'params': params}))
+        while True:
+            message = self._receive(600)
+            if message.get('id') == ident:
+                if 'error' in message:
+                    raise RuntimeError(f"{method}: {message['error']}")
+                return message.get('result', {})
+
+    def pump(self, seconds):
+        """Takes in what the page says for `seconds`."""
+        end = time.monotonic() + seconds
+        while (left := end - time.monotonic()) > 0:
+            try:
+                self._receive(left)
+            except websocket.WebSocketTimeoutException:
+                break
+
+    def evaluate(self, expression):
+        result = self.call('Runtime.evaluate', expression=expression, returnByValue=True, awaitPromise=True)
+        if 'exceptionDetails' in result:
+            raise RuntimeError(result['exceptionDetails'].get('exception', {}).get('description', expression))
+        return result['result'].get('value')
+
+    def wait_for(self, expression, timeout=60):
+        """Waits until `expression` is true in the page; returns its value."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            value = self.evaluate(expression)
+            if value:
+                return value
+            self.pump(0.05)
+        raise TimeoutError(expression)
+
+    def navigate(self, url):
+        self.call('Page.navigate', url=url)
+
+    def click(self, x, y):
+        for kind in ('mousePressed', 'mouseReleased'):
+            self.call('Input.dispatchMouseEvent', type=kind, x=x, y=y, button='left', clickCount=1)
+
+    def key(self, key, code, key_code, modifiers=0, text=None):
+        down = {'type': 'keyDown' if text is None else 'keyDown', 'key': key, 'code': code,
+                'windowsVirtualKeyCode': key_code, 'modifiers': modifiers}
+        if text is not None:
+            down['text'] = text
+        self.call('Input.dispatchKeyEvent', **down)
+        self.call('Input.dispatchKeyEvent', type='keyUp', key=key, code=code,
+                  windowsVirtualKeyCode=key_code, modifiers=modifiers)
+
+    def screenshot(self, path):
+        import base64
+        data = self.call('Page.captureScreenshot', format='png')['data']
+        with open(path, 'wb') as f:
+            f.write(base64.b64decode(data))

@@ -1,0 +1,232 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "webmirror.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTimer>
+#include <QWidget>
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include "accessibility.h"
+#include "formlayout.h"
+
+namespace quendrix::web {
+
+namespace {
+
+using emscripten::val;
+
+PageMirror *current = nullptr;
+
+// The page's half, web/quendrix.js; undefined on a page without it.
+val page()
+{
+    return val::global("quendrixPage");
+}
+
+void send(const char *what, const QString &text)
+{
+    const val p = page();
+    if (!p.isUndefined())
+        p.call<void>(what, text.toStdString());
+}
+
+// The ARIA role a page element takes for a control of this accessible role;
+// a plain container ("group") for anything else.
+const char *ariaRole(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+        return "button";
+    case QAccessible::CheckBox:
+        return "checkbox";
+    case QAccessible::RadioButton:
+        return "radio";
+    case QAccessible::SpinBox:
+        return "spinbutton";
+    case QAccessible::StaticText:
+        return "text";
+    case QAccessible::EditableText:
+        return "textbox";
+    default:
+        return "group";
+    }
+}
+
+// What a text control holds, where its value does not say it.
+QString valueOf(QAccessibleInterface *iface)
+{
+    QString value = iface->text(QAccessible::Value);
+    if (value.isEmpty())
+        if (QAccessibleTextInterface *text = iface->textInterface())
+            value = text->text(0, text->characterCount());
+    return value;
+}
+
+// Events after which a screen reader may be told something new.
+bool mayChangeWhatIsSaid(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::FocusIn:
+    case QEvent::Resize:
+    case QEvent::EnabledChange:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+PageMirror::PageMirror(QWidget *form) : QObject(form), m_form(form)
+{
+    current = this;
+    qApp->installEventFilter(this);
+    scheduleRefresh();
+}
+
+PageMirror::~PageMirror()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+bool PageMirror::eventFilter(QObject *watched, QEvent *event)
+{
+    // Each announcement shows the notice anew, with the message as its name.
+    if (event->type() == QEvent::Show && watched->objectName() == QLatin1String(kNoticeName))
+        send("announce", static_cast<QWidget *>(watched)->accessibleName());
+    if (mayChangeWhatIsSaid(event->type()))
+        scheduleRefresh();
+    return false;
+}
+
+// Once for a burst of events, when the action they belong to is over.
+void PageMirror::scheduleRefresh()
+{
+    if (m_pending)
+        return;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pending = false;
+        refresh();
+    });
+}
+
+QJsonObject PageMirror::describe(QWidget *control, const QString &parent) const
+{
+    QJsonObject item{{"name", control->objectName()}, {"parent", parent}};
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+    const QAccessible::State state = iface ? iface->state() : QAccessible::State();
+    const bool shown = iface && control->isVisibleTo(m_form) && !state.invisible;
+    item["hidden"] = !shown;
+    if (!shown)
+        return item;
+    item["role"] = ariaRole(iface->role());
+    item["label"] = iface->text(QAccessible::Name);
+    item["description"] = iface->text(QAccessible::Description);
+    item["value"] = valueOf(iface);
+    if (state.checkable)
+        item["checked"] = bool(state.checked);
+    item["disabled"] = bool(state.disabled);
+    item["focusable"] = control->focusPolicy() & Qt::TabFocus ? true : false;
+    if (QAccessibleValueInterface *value = iface->valueInterface()) {
+        item["min"] = value->minimumValue().toInt();
+        item["max"] = value->maximumValue().toInt();
+        item["now"] = value->currentValue().toInt();
+    }
+    // Where it is on the canvas, for a screen reader that explores by touch.
+    const QWidget *within = parent.isEmpty() ? m_form : m_form->findChild<QWidget *>(parent);
+    const QPoint at = control->mapTo(within, QPoint(0, 0));
+    item["x"] = at.x();
+    item["y"] = at.y();
+    item["width"] = control->width();
+    item["height"] = control->height();
+    return item;
+}
+
+void PageMirror::refresh()
+{
+    QJsonArray changed;
+    for (const ControlEntry &entry : formLayout()) {
+        auto *control = m_form->findChild<QWidget *>(entry.name);
+        if (!control)
+            continue;
+        const QString parent = entry.parent == m_form->objectName() ? QString() : entry.parent;
+        const QJsonObject item = describe(control, parent);
+        if (m_sent.value(entry.name) == item)
+            continue;
+        m_sent.insert(entry.name, item);
+        changed.append(item);
+    }
+    if (!changed.isEmpty())
+        send("mirror", QString::fromUtf8(QJsonDocument(changed).toJson(QJsonDocument::Compact)));
+
+    QWidget *focused = QApplication::focusWidget();
+    if (focused != m_focused) {
+        m_focused = focused;
+        send("focus", focused && findEntry(focused->objectName()) ? focused->objectName() : QString());
+    }
+}
+
+void PageMirror::activate(const QString &name, const QString &action)
+{
+    auto *control = m_form->findChild<QWidget *>(name);
+    QAccessibleInterface *iface = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+    QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+    if (!actions || !control->isVisibleTo(m_form) || !control->isEnabled())
+        return;
+    const QStringList offered = actions->actionNames();
+    const QString wanted = action == QLatin1String("increase") ? QAccessibleActionInterface::increaseAction()
+                           : action == QLatin1String("decrease") ? QAccessibleActionInterface::decreaseAction()
+                                                                 : QAccessibleActionInterface::pressAction();
+    // A check box or radio button is pressed by being toggled.
+    if (offered.contains(wanted))
+        actions->doAction(wanted);
+    else if (wanted == QAccessibleActionInterface::pressAction() &&
+             offered.contains(QAccessibleActionInterface::toggleAction()))
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+    scheduleRefresh();
+}
+
+void PageMirror::focus(const QString &name)
+{
+    auto *control = m_form->findChild<QWidget *>(name);
+    if (control && findEntry(name) && control->isVisibleTo(m_form) && control->focusPolicy() != Qt::NoFocus)
+        control->setFocus(Qt::OtherFocusReason);
+    scheduleRefresh();
+}
+
+namespace {
+
+void activateFromPage(const std::string &name, const std::string &action)
+{
+    if (current)
+        current->activate(QString::fromStdString(name), QString::fromStdString(action));
+}
+
+void focusFromPage(const std::string &name)
+{
+    if (current)
+        current->focus(QString::fromStdString(name));
+}
+
+} // namespace
+
+} // namespace quendrix::web
+
+EMSCRIPTEN_BINDINGS(quendrix_mirror)
+{
+    emscripten::function("quendrixActivate", &quendrix::web::activateFromPage);
+    emscripten::function("quendrixFocus", &quendrix::web::focusFromPage);
+}

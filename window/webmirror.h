@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A browser's screen reader sees the canvas only, so the page keeps hidden
+// HTML elements that stand for the window's controls (web/quendrix.js). This
+// is the program's side: after anything that may change what a screen reader
+// would be told, each control as Qt's accessibility describes it (role,
+// name, description, value, state, place) goes to the page, the controls
+// that changed only; the control with the focus and every announcement go
+// too. What the screen reader does to an element comes back here and is
+// done to the control itself.
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace quendrix::web {
+
+class PageMirror : public QObject {
+    Q_OBJECT
+public:
+    explicit PageMirror(QWidget *form);
+    ~PageMirror() override;
+
+    // From the page: a screen reader pressed, toggled or stepped a control,
+    // or moved its focus there.
+    void activate(const QString &name, const QString &action);
+    void focus(const QString &name);
+
+    // The mirror as it stands, as sent: for the tests.
+    [[nodiscard]] QJsonObject item(const QString &name) const { return m_sent.value(name); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void scheduleRefresh();
+    void refresh();
+    [[nodiscard]] QJsonObject describe(QWidget *control, const QString &parent) const;
+
+    QWidget *m_form;
+    QPointer<QWidget> m_focused;
+    QHash<QString, QJsonObject> m_sent;
+    bool m_pending = false;
+};
+
+} // namespace quendrix::web

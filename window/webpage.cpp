@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "webpage.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <emscripten/val.h>
+
+namespace quendrix::web {
+
+namespace {
+
+using emscripten::val;
+
+// The page's half, web/quendrix.js; undefined on a page without it.
+val page()
+{
+    return val::global("quendrixPage");
+}
+
+double number(const val &object, const char *key)
+{
+    return object[key].as<double>();
+}
+
+} // namespace
+
+QMarginsF pageFrame()
+{
+    const val p = page();
+    if (p.isUndefined())
+        return {};
+    const val f = p.call<val>("frame");
+    return {number(f, "left"), number(f, "top"), number(f, "right"), number(f, "bottom")};
+}
+
+QSize pageRoom()
+{
+    const val p = page();
+    if (p.isUndefined())
+        return {};
+    const val room = p.call<val>("room");
+    return {static_cast<int>(number(room, "width")), static_cast<int>(number(room, "height"))};
+}
+
+void showOnPage(QWidget *window, const QSize &client)
+{
+    const val p = page();
+    // The canvas first, so that the screen is as large as the window when
+    // the window takes its new size. Where the canvas moves with it (the
+    // page centres it), the screen's move follows and places it again.
+    if (!p.isUndefined())
+        p.call<void>("fit", client.width(), client.height());
+    window->setGeometry(QRect(window->screen()->geometry().topLeft(), client));
+}
+
+void pageEnded()
+{
+    const val p = page();
+    if (!p.isUndefined())
+        p.call<void>("ended");
+}
+
+} // namespace quendrix::web

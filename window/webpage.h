@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// In a browser the window lives on a page (web/index.html): the page's
+// canvas is its screen, the page draws its frame, and the page is what is
+// left when it is closed. These calls are the program's side of that page;
+// on a page without them (the tests' runner) they do nothing.
+#pragma once
+
+#include <QMarginsF>
+#include <QSize>
+
+class QWidget;
+
+namespace quendrix::web {
+
+// The frame the page draws around the canvas, in CSS pixels.
+[[nodiscard]] QMarginsF pageFrame();
+
+// The largest window, frame included, that the page shows whole.
+[[nodiscard]] QSize pageRoom();
+
+// Makes the canvas `client` large and puts the window on it, filling it.
+void showOnPage(QWidget *window, const QSize &client);
+
+// The program is over: the page says so and offers to start it again.
+void pageEnded();
+
+} // namespace quendrix::web
