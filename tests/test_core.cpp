@@ -204,6 +204,9 @@ void TestCore::resetRestoresStart()
 // The stand-in must catch a misspelt name as loudly as the real window does.
 void TestCore::unknownControlThrows()
 {
+#ifdef Q_OS_WASM
+    QSKIP("the browser build has no C++ exceptions: a throw ends the program there");
+#endif
     FakeControls window;
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, window.setCaption("A8", "1"));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)window.checked("Ops4"));

@@ -23,8 +23,8 @@ QRect usableArea(const QWidget *window)
 #ifdef Q_OS_WASM
     // In a browser the screen is the page's canvas, which takes the window's
     // size; the window may grow as far as the page shows it whole.
-    if (const QSize room = web::pageRoom(); !room.isEmpty())
-        return QRect(QPoint(0, 0), room);
+    if (web::onPage())
+        return QRect(QPoint(0, 0), web::pageRoom());
 #endif
     const QScreen *screen = window->screen();
     QRect area = screen->availableGeometry();
@@ -112,10 +112,12 @@ void Placement::beforeFirstShow()
 {
 #ifdef Q_OS_WASM
     // The page draws the frame, and centres the canvas with the window on it.
-    m_frame = web::pageFrame();
-    connect(m_window->screen(), &QScreen::geometryChanged, this, [this] { placeCentred(); });
-    placeCentred();
-    return;
+    if (web::onPage()) {
+        m_frame = web::pageFrame();
+        connect(m_window->screen(), &QScreen::geometryChanged, this, [this] { placeCentred(); });
+        placeCentred();
+        return;
+    }
 #endif
     QWindow *handle = m_window->windowHandle();
     m_frame = frameOf(handle);
@@ -155,8 +157,10 @@ void Placement::frameKnown(const QMarginsF &frame)
 void Placement::placeCentred()
 {
 #ifdef Q_OS_WASM
-    web::showOnPage(m_window, clientArea(QRect(QPoint(0, 0), m_outerSize()), m_frame).size());
-    return;
+    if (web::onPage()) {
+        web::showOnPage(m_window, clientArea(QRect(QPoint(0, 0), m_outerSize()), m_frame).size());
+        return;
+    }
 #endif
     const QRect area = usableArea(m_window);
     setClientGeometry(nudgedInside(clientArea(placedOuter(m_outerSize(), area), m_frame), m_frame, area,
@@ -168,8 +172,10 @@ void Placement::refit()
     if (!m_window->isVisible() || !m_window->windowHandle())
         return; // placed as a whole when first shown
 #ifdef Q_OS_WASM
-    placeCentred();
-    return;
+    if (web::onPage()) {
+        placeCentred();
+        return;
+    }
 #endif
     const QRect area = usableArea(m_window);
     const QSize before = m_window->frameGeometry().size();

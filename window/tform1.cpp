@@ -54,8 +54,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     bindWindowEvents();
     m_zoom->watchWheel(findChildren<QWidget *>() << this);
 #ifdef Q_OS_WASM
-    // The page draws the frame, and a screen reader hears the page.
-    setWindowFlag(Qt::FramelessWindowHint);
+    // The page draws the frame and the title, and a screen reader hears the page.
+    if (web::onPage())
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     new web::PageMirror(this);
 #endif
 }
@@ -248,6 +249,11 @@ void TForm1::setVisible(bool visible)
         return;
     }
     m_placed = true;
+#ifdef Q_OS_WASM
+    // Qt in a browser shows a window filling the canvas; here the canvas
+    // follows the window instead.
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+#endif
     create(); // a native window, to ask about its frame
     // On a screen the design does not fit on, smaller from the start.
     if (const int start = m_zoom->startStep(); start != m_zoom->step())

@@ -26,32 +26,29 @@ double number(const val &object, const char *key)
 
 } // namespace
 
+bool onPage()
+{
+    return !page().isUndefined();
+}
+
 QMarginsF pageFrame()
 {
-    const val p = page();
-    if (p.isUndefined())
-        return {};
-    const val f = p.call<val>("frame");
+    const val f = page().call<val>("frame");
     return {number(f, "left"), number(f, "top"), number(f, "right"), number(f, "bottom")};
 }
 
 QSize pageRoom()
 {
-    const val p = page();
-    if (p.isUndefined())
-        return {};
-    const val room = p.call<val>("room");
+    const val room = page().call<val>("room");
     return {static_cast<int>(number(room, "width")), static_cast<int>(number(room, "height"))};
 }
 
 void showOnPage(QWidget *window, const QSize &client)
 {
-    const val p = page();
     // The canvas first, so that the screen is as large as the window when
     // the window takes its new size. Where the canvas moves with it (the
     // page centres it), the screen's move follows and places it again.
-    if (!p.isUndefined())
-        p.call<void>("fit", client.width(), client.height());
+    page().call<void>("fit", client.width(), client.height());
     window->setGeometry(QRect(window->screen()->geometry().topLeft(), client));
 }
 

@@ -13,6 +13,10 @@ class QWidget;
 
 namespace quendrix::web {
 
+// Whether the program runs on its page; elsewhere (the tests' runner) the
+// canvas is a screen like any other. The calls below are for the page only.
+[[nodiscard]] bool onPage();
+
 // The frame the page draws around the canvas, in CSS pixels.
 [[nodiscard]] QMarginsF pageFrame();
 
