@@ -173,6 +173,9 @@ void TestShift::keysMoveN()
 // clicks in all, however long the button stays down after that.
 void TestShift::heldArrowRepeats()
 {
+#ifdef Q_OS_WASM
+    QSKIP("in a browser a test cannot wait for a timer: only the browser's own loop fires them");
+#endif
     auto *upDown = fixture->get<UpDown>("Shift");
     QSignalSpy clicks(upDown, &UpDown::clicked);
     const QPoint up = upDown->arrowRect(UpDown::Button::Up).center();

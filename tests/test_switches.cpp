@@ -130,6 +130,9 @@ void TestSwitches::endeEndsTheLoop_data()
 
 void TestSwitches::endeEndsTheLoop()
 {
+#ifdef Q_OS_WASM
+    QSKIP("in a browser the event loop is the browser's and never returns; test_web checks the page's end");
+#endif
     QFETCH(bool, closeBox);
     QTimer::singleShot(0, this, [&] {
         if (closeBox)

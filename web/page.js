@@ -14,7 +14,7 @@
   const mirrorEl = $('mirror');
   const live = $('live');
   let module = null;       // the running program's Emscripten module
-  let compiled = null;     // the compiled program, kept for a restart
+  let compiled = null;     // the compiled program
   let canvas = null;
 
   function show(id) {
@@ -77,10 +77,9 @@
 
   // A canvas as Qt wants it: editable, so that it gets the clipboard's
   // events, without the marks editing would show.
-  let canvases = 0;
   function newCanvas() {
     const c = document.createElement('canvas');
-    c.id = 'screen' + ++canvases; // Qt finds its canvas by id
+    c.id = 'screen'; // Qt finds its canvas by id
     c.contentEditable = true;
     c.style.outline = '0 solid transparent';
     c.style.caretColor = 'transparent';
@@ -104,9 +103,6 @@
   }
 
   function start() {
-    if (canvas)
-      canvas.remove();
-    mirrorEl.replaceChildren();
     canvas = newCanvas();
     client.insertBefore(canvas, mirrorEl);
     const config = {
@@ -289,11 +285,9 @@
     },
   };
 
-  $('restart').addEventListener('click', () => {
-    show('loading');
-    $('loading-text').textContent = 'Quendrix wird gestartet …';
-    start();
-  });
+  // Started again as the page was first: a program that has ended leaves
+  // listeners on the document, and the browser has the files in its cache.
+  $('restart').addEventListener('click', () => location.reload());
 
   load();
 })();
