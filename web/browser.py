@@ -142,7 +142,10 @@ class Browser:
         """Waits until `expression` is true in the page; returns its value."""
         end = time.monotonic() + timeout
         while time.monotonic() < end:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except RuntimeError:
+                value = None  # a page on its way in has nothing to ask yet
             if value:
                 return value
             self.pump(0.05)

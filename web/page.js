@@ -84,11 +84,9 @@
     c.style.outline = '0 solid transparent';
     c.style.caretColor = 'transparent';
     c.style.cursor = 'default';
-    // Keys go to the program, which says what has the focus through
-    // aria-activedescendant; the stand-ins are the canvas's own.
-    c.setAttribute('role', 'application');
+    // Keys go to the program, which says through aria-activedescendant
+    // which stand-in has its focus.
     c.setAttribute('aria-label', 'Quendrix');
-    c.setAttribute('aria-owns', 'mirror');
     // The browser's zoom keys and Ctrl+wheel are the program's while it has
     // the focus; Qt still gets the events, only the browser does not act.
     c.addEventListener('keydown', (e) => {
@@ -180,10 +178,13 @@
       element.id = 'qt-' + item.name;
       element.dataset.name = item.name;
       element.dataset.role = item.role || 'group';
-      element.addEventListener('click', (e) => {
-        e.preventDefault();
-        act(item.name, 'press');
-      });
+      // Only what can be pressed listens for it: a screen reader calls
+      // anything else that does "clickable".
+      if (['button', 'checkbox', 'radio', 'spinbutton'].includes(item.role))
+        element.addEventListener('click', (e) => {
+          e.preventDefault();
+          act(item.name, 'press');
+        });
       element.addEventListener('keydown', (e) => {
         if (element.dataset.role === 'spinbutton' && (e.key === 'ArrowUp' || e.key === 'ArrowDown')) {
           e.preventDefault();
