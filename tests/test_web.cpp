@@ -187,6 +187,14 @@ void TestWeb::windowFillsTheCanvasAndEndsThePage()
     // The page's frame is taken off the design's outer size.
     QCOMPARE(f.form->size(), QSize(694 - 2, 546 - 26));
     QVERIFY(f.form->windowFlags() & Qt::FramelessWindowHint);
+    // The page's frame does not zoom: at 50 % the client is half the
+    // design's client, not half the window less the frame, and the canvas
+    // is told so.
+    calls("fit");
+    QVERIFY(f.form->setZoomStep(0));
+    settle();
+    QCOMPARE(f.form->size(), QSize(346, 260));
+    QCOMPARE(calls("fit").value(0), "346x260");
     calls("ended");
     f.click("Ende");
     settle();

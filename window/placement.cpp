@@ -13,6 +13,7 @@
 #include "x11frame.h"
 #endif
 #ifdef Q_OS_WASM
+#include "formlayout.h"
 #include "webpage.h"
 #endif
 
@@ -154,11 +155,23 @@ void Placement::frameKnown(const QMarginsF &frame)
         placeCentred();
 }
 
+#ifdef Q_OS_WASM
+// The page's frame keeps its size at every zoom, so the client is the
+// design's client, zoomed, rather than the zoomed window less the frame:
+// at 50 % that would cut off the bottom row.
+QSize Placement::pageClient() const
+{
+    const double factor = double(m_outerSize().width()) / kWindowOuterSize.width();
+    const QSize design = clientArea(QRect(QPoint(0, 0), kWindowOuterSize), m_frame).size();
+    return QSize(qRound(design.width() * factor), qRound(design.height() * factor));
+}
+#endif
+
 void Placement::placeCentred()
 {
 #ifdef Q_OS_WASM
     if (web::onPage()) {
-        web::showOnPage(m_window, clientArea(QRect(QPoint(0, 0), m_outerSize()), m_frame).size());
+        web::showOnPage(m_window, pageClient());
         return;
     }
 #endif

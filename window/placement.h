@@ -62,6 +62,9 @@ public:
 private:
     void frameKnown(const QMarginsF &frame);
     void placeCentred();
+#ifdef Q_OS_WASM
+    [[nodiscard]] QSize pageClient() const;
+#endif
     void setClientGeometry(const QRect &client);
 
     QWidget *m_window;
