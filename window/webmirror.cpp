@@ -14,6 +14,7 @@
 
 #include "accessibility.h"
 #include "formlayout.h"
+#include "webpage.h"
 
 namespace quendrix::web {
 
@@ -22,12 +23,6 @@ namespace {
 using emscripten::val;
 
 PageMirror *current = nullptr;
-
-// The page's half, web/quendrix.js; undefined on a page without it.
-val page()
-{
-    return val::global("quendrixPage");
-}
 
 void send(const char *what, const QString &text)
 {

@@ -5,19 +5,12 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <emscripten/val.h>
 
 namespace quendrix::web {
 
-namespace {
-
 using emscripten::val;
 
-// The page's half, web/quendrix.js; undefined on a page without it.
-val page()
-{
-    return val::global("quendrixPage");
-}
+namespace {
 
 double number(const val &object, const char *key)
 {
@@ -25,6 +18,11 @@ double number(const val &object, const char *key)
 }
 
 } // namespace
+
+val page()
+{
+    return val::global("quendrixPage");
+}
 
 bool onPage()
 {

@@ -8,10 +8,15 @@
 
 #include <QMarginsF>
 #include <QSize>
+#include <emscripten/val.h>
 
 class QWidget;
 
 namespace quendrix::web {
+
+// The page's half, web/page.js: an object with a method per call below;
+// undefined on a page without it.
+[[nodiscard]] emscripten::val page();
 
 // Whether the program runs on its page; elsewhere (the tests' runner) the
 // canvas is a screen like any other. The calls below are for the page only.
