@@ -4,6 +4,7 @@
 served on 127.0.0.1: what the browser tests, the page test and the start-up
 benchmark share."""
 
+import base64
 import functools
 import http.server
 import json
@@ -159,8 +160,8 @@ class Browser:
             self.call('Input.dispatchMouseEvent', type=kind, x=x, y=y, button='left', clickCount=1)
 
     def key(self, key, code, key_code, modifiers=0, text=None):
-        down = {'type': 'keyDown' if text is None else 'keyDown', 'key': key, 'code': code,
-                'windowsVirtualKeyCode': key_code, 'modifiers': modifiers}
+        down = {'type': 'keyDown', 'key': key, 'code': code, 'windowsVirtualKeyCode': key_code,
+                'modifiers': modifiers}
         if text is not None:
             down['text'] = text
         self.call('Input.dispatchKeyEvent', **down)
@@ -168,7 +169,6 @@ class Browser:
                   windowsVirtualKeyCode=key_code, modifiers=modifiers)
 
     def screenshot(self, path):
-        import base64
         data = self.call('Page.captureScreenshot', format='png')['data']
         with open(path, 'wb') as f:
             f.write(base64.b64decode(data))
