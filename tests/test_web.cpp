@@ -106,7 +106,7 @@ void TestWeb::controlsAsAScreenReaderFindsThem()
     QFETCH(QString, label);
     PageFixture f;
     calls("mirror");
-    // The first look sends everything; a page opened later needs it all.
+    // What the page was last told of the control.
     const QJsonObject item = f.mirror()->item(name);
     QCOMPARE(item["role"].toString(), role);
     QCOMPARE(item["hidden"].toBool(), false);

@@ -9,7 +9,6 @@ import functools
 import http.server
 import json
 import os
-import queue
 import re
 import shutil
 import subprocess
@@ -80,7 +79,6 @@ class Browser:
         page = next(t for t in targets if t['type'] == 'page')
         self.socket = websocket.create_connection(page['webSocketDebuggerUrl'], timeout=600)
         self.next_id = 0
-        self.events = queue.Queue()
         self.console = []
         self.call('Runtime.enable')
         self.call('Page.enable')

@@ -219,16 +219,15 @@
     element.hidden = item.hidden;
     if (item.hidden)
       return;
-    if (item.role === 'text')
+    // A button and a text are named by what they hold, the rest by a label.
+    if (item.role === 'text' || item.role === 'button')
       element.textContent = item.label;
     else if (item.role === 'textbox')
       element.textContent = item.value;
-    else if (item.role !== 'button' || element.textContent !== item.label)
+    else
       setAttr(element, 'aria-label', item.label);
-    if (item.role === 'button')
-      element.textContent = item.label;
     setAttr(element, 'aria-description', item.description);
-    setAttr(element, 'aria-checked', item.checked === undefined ? undefined : item.checked);
+    setAttr(element, 'aria-checked', item.checked);
     setAttr(element, 'aria-disabled', item.disabled ? 'true' : undefined);
     setAttr(element, 'tabindex', item.focusable ? '-1' : undefined);
     if (item.role === 'spinbutton') {
