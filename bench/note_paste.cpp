@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app.h"
-#include "tform1.h"
+#include "form/tform1.h"
+#include "start/app.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <sys/resource.h>
 
-#include "app.h"
+#include "start/app.h"
 #include "windowdriver.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <QTextEdit>
 #include <cstdio>
 
-#include "app.h"
-#include "formlayout.h"
-#include "tform1.h"
+#include "design/formlayout.h"
+#include "form/tform1.h"
+#include "start/app.h"
 
 namespace {
 

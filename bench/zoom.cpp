@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <map>
 
-#include "app.h"
-#include "tform1.h"
-#include "zoom.h"
+#include "desktop/zoom.h"
+#include "form/tform1.h"
+#include "start/app.h"
 
 int main(int argc, char *argv[])
 {

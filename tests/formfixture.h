@@ -14,9 +14,9 @@
 #include <memory>
 #include <optional>
 
-#include "captiontext.h"
-#include "tform1.h"
-#include "updown.h"
+#include "form/tform1.h"
+#include "widgets/captiontext.h"
+#include "widgets/updown.h"
 
 struct FormFixture {
     FormFixture()

@@ -12,7 +12,7 @@
 
 #include "formfixture.h"
 #include "testmain.h"
-#include "updown.h"
+#include "widgets/updown.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <QTextEdit>
 
 #include "captions.h"
+#include "design/formlayout.h"
+#include "desktop/zoom.h"
 #include "formfixture.h"
-#include "formlayout.h"
-#include "headerpanel.h"
 #include "testmain.h"
-#include "zoom.h"
+#include "widgets/headerpanel.h"
 
 namespace {
 

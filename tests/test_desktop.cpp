@@ -15,12 +15,12 @@
 #include <cmath>
 #include <xcb/xcb.h>
 
-#include "app.h"
+#include "design/formlayout.h"
+#include "desktop/placement.h"
+#include "desktop/zoom.h"
 #include "formfixture.h"
-#include "formlayout.h"
-#include "placement.h"
+#include "start/app.h"
 #include "testmain.h"
-#include "zoom.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QCheckBox>
 #include <QPainter>
 
+#include "design/formlayout.h"
 #include "formfixture.h"
-#include "formlayout.h"
 #include "testmain.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #endif
 
 #include "formfixture.h"
-#include "infonote.h"
 #include "testmain.h"
+#include "widgets/infonote.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 // here names the rule, not the window.
 #include <QTest>
 
-#include "commandline.h"
-#include "formgeometry.h"
-#include "formlayout.h"
-#include "narration.h"
-#include "placement.h"
-#include "zoom.h"
+#include "access/narration.h"
+#include "design/formlayout.h"
+#include "desktop/placement.h"
+#include "desktop/zoom.h"
+#include "form/formgeometry.h"
+#include "start/commandline.h"
 
 using namespace quendrix;
 

@@ -7,7 +7,7 @@
 
 #include "formfixture.h"
 #include "testmain.h"
-#include "updown.h"
+#include "widgets/updown.h"
 
 using quendrix::UpDown;
 

@@ -10,9 +10,9 @@
 #include <emscripten.h>
 #include <emscripten/val.h>
 
+#include "browser/webmirror.h"
 #include "formfixture.h"
 #include "testmain.h"
-#include "webmirror.h"
 
 using emscripten::val;
 

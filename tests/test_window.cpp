@@ -11,9 +11,9 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include "form/widgetcontrols.h"
 #include "formfixture.h"
 #include "testmain.h"
-#include "widgetcontrols.h"
 
 namespace {
 

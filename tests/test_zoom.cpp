@@ -7,10 +7,10 @@
 #include <QShortcut>
 #include <QWheelEvent>
 
+#include "design/formlayout.h"
+#include "desktop/zoom.h"
 #include "formfixture.h"
-#include "formlayout.h"
 #include "testmain.h"
-#include "zoom.h"
 
 using quendrix::kZoomSteps;
 

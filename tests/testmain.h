@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "app.h"
+#include "start/app.h"
 
 #define QUENDRIX_TEST_MAIN(TestObject)                                                                                 \
     int main(int argc, char *argv[])                                                                                   \

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app.h"
-#include "tform1.h"
+#include "form/tform1.h"
+#include "start/app.h"
 
 int main(int argc, char *argv[])
 {

@@ -3,7 +3,7 @@
 // The page around Quendrix: loads the program with a progress bar, gives it
 // a canvas as its screen, and keeps, for screen readers, hidden elements
 // that stand for the window's controls (the program sends what they are,
-// window/webmirror.cpp). What a screen reader does to them goes back to the
+// window/browser/webmirror.cpp). What a screen reader does to them goes back to the
 // program. When the program ends, the page says so and can start it again.
 'use strict';
 
@@ -240,7 +240,7 @@
     });
   }
 
-  // The program's calls, window/webpage.cpp and window/webmirror.cpp.
+  // The program's calls, window/browser/webpage.cpp and window/browser/webmirror.cpp.
   window.quendrixPage = {
     frame() {
       const style = getComputedStyle(windowEl);

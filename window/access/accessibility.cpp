@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility.h"
+#include "access/accessibility.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -9,13 +9,13 @@
 #include <QStringList>
 #include <functional>
 
-#include "bevelpanel.h"
 #include "captions.h"
-#include "captiontext.h"
-#include "focusring.h"
-#include "formlayout.h"
+#include "design/formlayout.h"
 #include "registerlogic.h"
-#include "updown.h"
+#include "widgets/bevelpanel.h"
+#include "widgets/captiontext.h"
+#include "widgets/focusring.h"
+#include "widgets/updown.h"
 
 namespace quendrix {
 

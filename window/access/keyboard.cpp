@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "keyboard.h"
+#include "access/keyboard.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <algorithm>
 
-#include "accessibility.h"
-#include "captiontext.h"
+#include "access/accessibility.h"
+#include "widgets/captiontext.h"
 
 namespace quendrix {
 

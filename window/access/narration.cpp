@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "narration.h"
+#include "access/narration.h"
 
 #include <QAbstractButton>
 #include <QStringList>
@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "accessibility.h"
+#include "access/accessibility.h"
 #include "captions.h"
-#include "captiontext.h"
-#include "formlayout.h"
-#include "updown.h"
+#include "design/formlayout.h"
+#include "widgets/captiontext.h"
+#include "widgets/updown.h"
 
 namespace quendrix {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "notefocus.h"
+#include "access/notefocus.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "webmirror.h"
+#include "browser/webmirror.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -12,9 +12,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include "accessibility.h"
-#include "formlayout.h"
-#include "webpage.h"
+#include "access/accessibility.h"
+#include "browser/webpage.h"
+#include "design/formlayout.h"
 
 namespace quendrix::web {
 
@@ -182,7 +182,7 @@ void PageMirror::activate(const QString &name, const QString &action)
     if (!actions || !control->isVisibleTo(m_form) || !control->isEnabled())
         return;
     const QStringList offered = actions->actionNames();
-    const QString wanted = action == QLatin1String("increase") ? QAccessibleActionInterface::increaseAction()
+    const QString wanted = action == QLatin1String("increase")   ? QAccessibleActionInterface::increaseAction()
                            : action == QLatin1String("decrease") ? QAccessibleActionInterface::decreaseAction()
                                                                  : QAccessibleActionInterface::pressAction();
     // A check box or radio button is pressed by being toggled.

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "webpage.h"
+#include "browser/webpage.h"
 
 #include <QScreen>
 #include <QWidget>

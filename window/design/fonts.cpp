@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fonts.h"
+#include "design/fonts.h"
 
-#include "zoom.h"
+#include "design/zoomfactor.h"
 
 namespace quendrix {
 

@@ -8,7 +8,7 @@
 #include <QFont>
 #include <QStringList>
 
-#include "formlayout.h"
+#include "design/formlayout.h"
 
 namespace quendrix {
 

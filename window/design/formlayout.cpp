@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formlayout.h"
+#include "design/formlayout.h"
 
 #include "buildconfig.h"
 #include "captions.h"

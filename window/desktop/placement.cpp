@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "placement.h"
+#include "desktop/placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,11 +10,11 @@
 #include <qpa/qplatformwindow.h>
 
 #ifdef QUENDRIX_HAVE_XCB
-#include "x11frame.h"
+#include "x11/x11frame.h"
 #endif
 #ifdef Q_OS_WASM
-#include "formlayout.h"
-#include "webpage.h"
+#include "browser/webpage.h"
+#include "design/formlayout.h"
 #endif
 
 namespace quendrix {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zoom.h"
+#include "desktop/zoom.h"
 
 #include <QKeySequence>
 #include <QScreen>
@@ -11,14 +11,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "accessibility.h"
-#include "placement.h"
+#include "access/accessibility.h"
+#include "desktop/placement.h"
 
 namespace quendrix {
 
 namespace {
-
-constexpr char kZoomProperty[] = "quendrixZoom";
 
 QSize scaled(const QSize &size, int step)
 {
@@ -36,30 +34,6 @@ QString percent(int step)
 }
 
 } // namespace
-
-double zoomOf(const QWidget *widget)
-{
-    if (!widget)
-        return 1.0;
-    const QVariant zoom = widget->window()->property(kZoomProperty);
-    return zoom.isValid() ? zoom.toDouble() : 1.0;
-}
-
-void setZoomOf(QWidget *window, double zoom)
-{
-    window->setProperty(kZoomProperty, zoom);
-}
-
-int zoomed(int designPixels, double zoom)
-{
-    const int pixels = static_cast<int>(std::lround(designPixels * zoom));
-    return designPixels > 0 ? std::max(pixels, 1) : pixels;
-}
-
-int zoomed(int designPixels, const QWidget *widget)
-{
-    return zoomed(designPixels, zoomOf(widget));
-}
 
 int startStep(const QSize &outer, const QSize &area)
 {

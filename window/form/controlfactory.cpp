@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controlfactory.h"
+#include "form/controlfactory.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "captiontext.h"
-#include "headerpanel.h"
-#include "infonote.h"
-#include "updown.h"
+#include "widgets/captiontext.h"
+#include "widgets/headerpanel.h"
+#include "widgets/infonote.h"
+#include "widgets/updown.h"
 
 namespace quendrix {
 

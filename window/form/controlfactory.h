@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "formlayout.h"
+#include "design/formlayout.h"
 
 namespace quendrix {
 

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formgeometry.h"
+#include "form/formgeometry.h"
 
 #include <QFontMetricsF>
 #include <QTextEdit>
 
-#include "fonts.h"
-#include "formlayout.h"
-#include "headerpanel.h"
-#include "zoom.h"
+#include "design/fonts.h"
+#include "design/formlayout.h"
+#include "design/zoomfactor.h"
+#include "widgets/headerpanel.h"
 
 namespace quendrix {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tform1.h"
+#include "form/tform1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,22 +10,23 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "accessibility.h"
-#include "app.h"
-#include "controlfactory.h"
-#include "focusring.h"
-#include "fonts.h"
-#include "formgeometry.h"
-#include "keyboard.h"
-#include "narration.h"
-#include "notefocus.h"
-#include "placement.h"
-#include "updown.h"
-#include "zoom.h"
+#include "access/accessibility.h"
+#include "access/keyboard.h"
+#include "access/narration.h"
+#include "access/notefocus.h"
+#include "design/fonts.h"
+#include "desktop/identity.h"
+#include "desktop/placement.h"
+#include "desktop/zoom.h"
+#include "form/controlfactory.h"
+#include "form/formgeometry.h"
+#include "widgets/focusring.h"
+#include "widgets/infonote.h"
+#include "widgets/updown.h"
 
 #ifdef Q_OS_WASM
-#include "webmirror.h"
-#include "webpage.h"
+#include "browser/webmirror.h"
+#include "browser/webpage.h"
 #endif
 
 namespace quendrix {
@@ -197,6 +198,8 @@ void TForm1::bindKeyboard()
     }
     new KeyboardRules(this, keys);
     new NoteFocus(this, Info, get<QAbstractButton>(names::ok), get(names::Feedback));
+    connect(get<InfoNote>(names::Info), &InfoNote::told, this,
+            [this](const QString &message) { announce(this, message); });
     new FocusRing(this, bare);
 }
 

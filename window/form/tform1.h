@@ -8,11 +8,11 @@
 #include <QWidget>
 #include <functional>
 
-#include "narration.h"
-#include "placement.h"
+#include "access/narration.h"
+#include "desktop/placement.h"
+#include "desktop/zoom.h"
+#include "form/widgetcontrols.h"
 #include "registerlogic.h"
-#include "widgetcontrols.h"
-#include "zoom.h"
 
 class QCheckBox;
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgetcontrols.h"
+#include "form/widgetcontrols.h"
 
 #include <QAbstractButton>
 #include <QRadioButton>
 
-#include "captiontext.h"
-#include "updown.h"
+#include "widgets/captiontext.h"
+#include "widgets/updown.h"
 
 namespace quendrix {
 

@@ -1,17 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app.h"
+#include "start/app.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "accessibility.h"
+#include "access/accessibility.h"
 #include "buildconfig.h"
-#include "formstyle.h"
+#include "widgets/formstyle.h"
 
 namespace quendrix {
 
@@ -45,15 +44,6 @@ void addBuiltInFonts()
 }
 
 } // namespace
-
-QIcon programIcon()
-{
-    // Whatever sizes the build rendered; none where it could not.
-    QIcon icon;
-    for (const QFileInfo &file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
-        icon.addFile(file.filePath());
-    return icon;
-}
 
 void initApplication()
 {

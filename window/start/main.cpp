@@ -15,9 +15,9 @@
 #include <unistd.h>
 #endif
 
-#include "app.h"
-#include "commandline.h"
-#include "tform1.h"
+#include "form/tform1.h"
+#include "start/app.h"
+#include "start/commandline.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bevelpanel.h"
+#include "widgets/bevelpanel.h"
 
 #include <QPainter>
 
-#include "framedrawing.h"
-#include "zoom.h"
+#include "design/zoomfactor.h"
+#include "widgets/framedrawing.h"
 
 namespace quendrix {
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "captiontext.h"
+#include "widgets/captiontext.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 
-#include "bevelpanel.h"
+#include "widgets/bevelpanel.h"
 
 namespace quendrix {
 

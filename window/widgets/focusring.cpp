@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "focusring.h"
+#include "widgets/focusring.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
 
-#include "formstyle.h"
-#include "zoom.h"
+#include "design/zoomfactor.h"
+#include "widgets/formstyle.h"
 
 namespace quendrix {
 

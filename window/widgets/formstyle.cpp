@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formstyle.h"
+#include "widgets/formstyle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOption>
 
-#include "framedrawing.h"
-#include "zoom.h"
+#include "design/zoomfactor.h"
+#include "widgets/framedrawing.h"
 
 namespace quendrix {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "framedrawing.h"
+#include "widgets/framedrawing.h"
 
 #include <QPainter>
 

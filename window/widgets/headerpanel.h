@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "bevelpanel.h"
+#include "widgets/bevelpanel.h"
 
 namespace quendrix {
 

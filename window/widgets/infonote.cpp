@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "infonote.h"
+#include "widgets/infonote.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,9 +8,8 @@
 #include <QTextBoundaryFinder>
 #include <QToolTip>
 
-#include "accessibility.h"
 #ifdef QUENDRIX_HAVE_XCB
-#include "x11clipboard.h"
+#include "x11/x11clipboard.h"
 #endif
 
 namespace quendrix {
@@ -62,7 +61,7 @@ void InfoNote::tell(const QString &message)
 {
     QApplication::beep();
     QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()), message, this);
-    announce(window(), message);
+    emit told(message);
 }
 
 void InfoNote::tellFull()

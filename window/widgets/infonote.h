@@ -33,6 +33,10 @@ public:
     // Characters in the note now, paragraph breaks counted as one each.
     [[nodiscard]] int length() const;
 
+signals:
+    // What a screen reader should hear: why a key or a paste changed nothing.
+    void told(const QString &message);
+
 protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;

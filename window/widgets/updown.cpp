@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "updown.h"
+#include "widgets/updown.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -10,7 +10,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
-#include "zoom.h"
+#include "design/zoomfactor.h"
 
 namespace quendrix {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "x11clipboard.h"
+#include "x11/x11clipboard.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -10,7 +10,7 @@
 #include <poll.h>
 #include <xcb/xcb.h>
 
-#include "xcbhelpers.h"
+#include "x11/xcbhelpers.h"
 
 namespace quendrix {
 

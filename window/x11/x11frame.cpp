@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "x11frame.h"
+#include "x11/x11frame.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
@@ -13,7 +13,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "xcbhelpers.h"
+#include "x11/xcbhelpers.h"
 
 namespace quendrix {
 
