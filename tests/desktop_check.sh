@@ -18,6 +18,21 @@ failed=0
 # Waits up to 5 s for COMMAND to succeed.
 await() { for _ in $(seq 50); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done; return 1; }
 
+# Ends the processes PID..., the hard way after 3 s: fluxbox, told to end
+# while it waits for its lost X server, can hang in its own signal handler.
+stop() {
+  kill "$@" 2>/dev/null
+  local pid alive
+  for _ in $(seq 30); do
+    alive=0
+    for pid; do kill -0 "$pid" 2>/dev/null && alive=1; done
+    ((alive)) || break
+    sleep 0.1
+  done
+  kill -KILL "$@" 2>/dev/null
+  wait "$@" 2>/dev/null
+}
+
 run() { # NAME ENV...
   local name=$1
   shift
@@ -60,8 +75,7 @@ on_x11() { # WM SCREEN SCALE
     sleep 0.3
     run "$name $2 x$3" DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$3"
   fi
-  kill $wm $xvfb 2>/dev/null
-  wait $wm $xvfb 2>/dev/null
+  stop $wm $xvfb
 }
 
 on_weston() { # SCREEN SCALE
@@ -77,8 +91,7 @@ on_weston() { # SCREEN SCALE
     run "weston $1 x$2" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
       QT_SCALE_FACTOR="$2"
   fi
-  kill $weston 2>/dev/null
-  wait $weston 2>/dev/null
+  stop $weston
 }
 
 mkdir -p "$work/home-openbox" "$work/home-fluxbox"

@@ -94,6 +94,8 @@ private slots:
     void cellGrid_data();
     void cellGrid();
     void noteTakesTheFocus();
+    void escapeAfterTheNote_data();
+    void escapeAfterTheNote();
 
 private:
     std::unique_ptr<FormFixture> fixture;
@@ -253,19 +255,19 @@ void TestAccess::returnPresses()
     QFETCH(QString, button);
     QFETCH(QString, shows);
     QFETCH(QString, caption);
-    QVERIFY(QTest::qWaitForWindowActive(fixture->form.get()));
-    fixture->click("ACheck");
+    // Each key on a window of its own, so that neither can pass on what the
+    // other did.
     for (const Qt::KeyboardModifiers keypad : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+        fixture = std::make_unique<FormFixture>();
+        QVERIFY(QTest::qWaitForWindowActive(fixture->form.get()));
+        fixture->click("ACheck");
         fixture->get(button)->setFocus();
         QTest::keyClick(fixture->get(button), keypad ? Qt::Key_Enter : Qt::Key_Return, keypad);
         const QString now = caption == "shown"     ? (fixture->shown(shows) ? "shown" : "hidden")
                             : caption == "checked" ? (fixture->checked(shows) ? "checked" : "unchecked")
                                                    : fixture->caption(shows);
-        QCOMPARE(now, caption);
-        if (button == "Feedback")
-            fixture->click("ok");
-        if (button.startsWith("A"))
-            fixture->click(button); // back to 0 for the keypad's turn
+        QVERIFY2(now == caption,
+                 qPrintable(QStringLiteral("%1 after %2: %3").arg(shows, keypad ? "Enter" : "Return", now)));
     }
 }
 
@@ -529,6 +531,51 @@ void TestAccess::noteTakesTheFocus()
     fixture->get("B7")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(focused(), "B6");
+}
+
+void TestAccess::escapeAfterTheNote_data()
+{
+    QTest::addColumn<QString>("closer");
+    QTest::newRow("closed by OK") << "ok";
+    QTest::newRow("closed by Escape") << "Escape";
+}
+
+// Once the note is closed, Escape is the focused control's again: it reaches
+// the control, and nobody hears of the note.
+void TestAccess::escapeAfterTheNote()
+{
+    QFETCH(QString, closer);
+    QVERIFY(QTest::qWaitForWindowActive(fixture->form.get()));
+    fixture->click("Feedback");
+    QVERIFY(fixture->shown("Info"));
+    if (closer == "ok")
+        fixture->click("ok");
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!fixture->shown("Info"));
+
+    struct EscapeSpy : QObject {
+        int escapes = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+                ++escapes;
+            return false;
+        }
+    } spy;
+    QWidget *cell = fixture->get("B6");
+    cell->setFocus(Qt::TabFocusReason);
+    cell->installEventFilter(&spy);
+    QTest::qWait(50); // what the note's closing had to say is said
+    switchAccessibilityOn();
+    QAccessible::installUpdateHandler(listen);
+    heard = {};
+    QTest::keyClick(cell, Qt::Key_Escape);
+    QTest::qWait(20);
+    QAccessible::installUpdateHandler(nullptr);
+    QCOMPARE(spy.escapes, 1);
+    QCOMPARE(heard.announcements, QStringList{});
+    QVERIFY(!fixture->shown("Info"));
 }
 
 QUENDRIX_TEST_MAIN(TestAccess)

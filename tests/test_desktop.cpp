@@ -53,6 +53,30 @@ struct X11 {
         memcpy(values.data(), bytes.constData(), values.size() * 4);
         return values;
     }
+    // What the window's size hints (WM_NORMAL_HINTS) say resizing starts
+    // from, in device pixels: the base size where they give one, else the
+    // minimum size (ICCCM 4.1.2.3); `stepped` where they give an increment.
+    struct ResizeBase {
+        QSize base;
+        bool stepped = false;
+    };
+    ResizeBase resizeBase(xcb_window_t w) const
+    {
+        const QByteArray bytes = property(w, "WM_NORMAL_HINTS", atom("WM_SIZE_HINTS"));
+        if (bytes.size() < 18 * 4)
+            return {};
+        qint32 hints[18];
+        memcpy(hints, bytes.constData(), sizeof hints);
+        const auto flags = quint32(hints[0]);
+        constexpr quint32 minSize = 1 << 4, resizeInc = 1 << 6, baseSize = 1 << 8;
+        ResizeBase r;
+        r.stepped = flags & resizeInc;
+        if (flags & baseSize)
+            r.base = QSize(hints[15], hints[16]);
+        else if (flags & minSize)
+            r.base = QSize(hints[5], hints[6]);
+        return r;
+    }
     xcb_window_t root(xcb_window_t w) const
     {
         Reply<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &std::free);
@@ -172,7 +196,14 @@ void TestDesktop::x11()
           dpr, area.width(), area.height(), area.x(), area.y(), extents[0], extents[1], extents[2], extents[3],
           outer.width(), outer.height(), outer.x(), outer.y(), quendrix::kZoomSteps[fixture.form->zoomStep()],
           exposedAfter, grown);
-    QVERIFY2(grown < 50 * 1024, "memory grows after the window is shown");
+    // A figure that cannot be is a broken measurement, not a small one.
+    QVERIFY2(memoryShown > 4 * 1024 && memoryShown < 1024 * 1024,
+             qPrintable(QStringLiteral("resident memory of %1 kB when shown").arg(memoryShown)));
+    QVERIFY2(grown > -4 * 1024 && grown < 50 * 1024, "memory grows after the window is shown");
+    // Shown within Qt Test's own patience for a window, not after a timeout
+    // of something it waited for.
+    QVERIFY2(exposedAfter >= 0 && exposedAfter < 5000,
+             qPrintable(QStringLiteral("shown after %1 ms").arg(exposedAfter)));
 
     const int start = expectedStart(area.size(), dpr);
     QCOMPARE(fixture.form->zoomStep(), start);
@@ -196,6 +227,22 @@ void TestDesktop::x11()
         QVERIFY(std::abs((outer.top() - area.top()) - (area.bottom() - outer.bottom())) <= 2 * dpr);
     else
         QVERIFY(outer.top() - area.top() <= slack);
+
+    // Where the hints give resize steps (a scale that is not whole), the
+    // steps start from the size asked for (X11 base size), so that size is
+    // one of them: from any other base (Qt's own is negative) fluxbox rounds
+    // every size to the steps and grows the window without end.
+    auto baseIsClient = [&] {
+        const auto [base, stepped] = x.resizeBase(win);
+        const QSize client = x.client(win).size();
+        return !stepped ||
+               (std::abs(base.width() - client.width()) <= slack && std::abs(base.height() - client.height()) <= slack);
+    };
+    QVERIFY2(baseIsClient(), qPrintable(QStringLiteral("resize steps from %1x%2, client %3x%4")
+                                            .arg(x.resizeBase(win).base.width())
+                                            .arg(x.resizeBase(win).base.height())
+                                            .arg(x.client(win).width())
+                                            .arg(x.client(win).height())));
 
     const auto icon = x.cardinals(win, "_NET_WM_ICON");
     QVERIFY2(icon.size() > 2 + 16 * 16, "no window icon");
@@ -223,9 +270,11 @@ void TestDesktop::x11()
                             .arg(outerNow().height())
                             .arg(outerNow().x(), 0, 'f', 0, ' ')
                             .arg(outerNow().y())));
+    QVERIFY(baseIsClient());
     QTest::keyClick(fixture.form.get(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(fixture.form->zoomStep(), start);
     QTRY_COMPARE(outerNow().size(), outer.size());
+    QVERIFY(baseIsClient());
     session(fixture);
 }
 

@@ -292,7 +292,11 @@ void TestNote::hungOwnerIsNotWaitedFor()
             if (action->objectName() == "edit-paste")
                 QVERIFY2(!action->isEnabled(), "Paste offered from a clipboard that does not answer");
     }
-    qInfo("%s answered after %lld ms", qPrintable(way), clock.elapsed());
+    const qint64 answeredAfter = clock.elapsed();
+    qInfo("%s answered after %lld ms", qPrintable(way), answeredAfter);
+    // Qt itself gives an owner five seconds for each answer; the window asks
+    // for a quarter of a second. Anything near Qt's wait is a frozen window.
+    QVERIFY2(answeredAfter < 5000, qPrintable(QStringLiteral("the window froze for %1 ms").arg(answeredAfter)));
     QCOMPARE(note->toPlainText(), before);
     if (way != "context menu") {
         auto *notice = fixture->form->findChild<QWidget *>("quendrixNotice");

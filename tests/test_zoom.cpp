@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The presentation zoom: Ctrl with +, -, 0 and the wheel step the whole
-// window through 100 % to 300 %, drawn anew from the design's numbers, as far
-// as the screen allows. Run on a 4K screen and on the platform's default one.
+// window through 50 % to 300 %, drawn anew from the design's numbers, as far
+// as the screen allows. Run on a 4K screen, a 1280 x 1024 projector and a
+// 640 x 480 screen, where the window starts below 100 %.
 #include <QAccessible>
 #include <QShortcut>
 #include <QWheelEvent>
@@ -33,14 +34,32 @@ QRect edges(QRect design, double zoom)
 // The largest step at which the whole window fits on the screen.
 int limitStep(const FormFixture &f)
 {
-    int limit = quendrix::kDesignStep;
+    int limit = 0; // the smallest step is always offered
     const QSize area = f.form->screen()->availableGeometry().size();
-    for (int step = limit + 1; step < int(kZoomSteps.size()); ++step) {
+    for (int step = 1; step < int(kZoomSteps.size()); ++step) {
         const QSize outer = scaled(quendrix::kWindowOuterSize, kZoomSteps[step]);
         if (outer.width() <= area.width() && outer.height() <= area.height())
             limit = step;
     }
     return limit;
+}
+
+// The step the window should start at: the largest up to 100 % at which the
+// whole window fits on the screen.
+int startOf(const FormFixture &f)
+{
+    const QSize area = f.form->screen()->availableGeometry().size();
+    for (int step = quendrix::kDesignStep; step > 0; --step) {
+        const QSize outer = scaled(quendrix::kWindowOuterSize, kZoomSteps[step]);
+        if (outer.width() <= area.width() && outer.height() <= area.height())
+            return step;
+    }
+    return 0;
+}
+
+QString percent(int step)
+{
+    return QStringLiteral("%1 %").arg(std::lround(kZoomSteps[step] * 100));
 }
 
 void pressZoomKey(const FormFixture &f, Qt::Key key, Qt::KeyboardModifiers extra = {})
@@ -72,6 +91,9 @@ private slots:
     void keys();
     void wheel();
     void limits();
+    void startAndBack();
+    void keepsItsPlace_data();
+    void keepsItsPlace();
     void sameWindowAtEveryZoom();
 
 private:
@@ -146,8 +168,9 @@ void TestZoom::keys()
     QCOMPARE(fixture->form->zoomStep(), above + direction);
     QCOMPARE(spoken(*fixture), QStringLiteral("Zoom %1 %").arg(std::lround(kZoomSteps[above + direction] * 100)));
     pressZoomKey(*fixture, Qt::Key_0);
-    QCOMPARE(fixture->form->zoomStep(), quendrix::kDesignStep);
-    QCOMPARE(spoken(*fixture), above + direction == quendrix::kDesignStep ? "Zoom bleibt 100 %" : "Zoom 100 %");
+    const int start = startOf(*fixture);
+    QCOMPARE(fixture->form->zoomStep(), start);
+    QCOMPARE(spoken(*fixture), (above + direction == start ? "Zoom bleibt " : "Zoom ") + percent(start));
 }
 
 // Ctrl and the wheel: a notch is a step; the wheel alone does nothing.
@@ -177,7 +200,7 @@ void TestZoom::wheel()
 // nothing, and say so.
 void TestZoom::limits()
 {
-    for (int i = 0; i < quendrix::kDesignStep; ++i)
+    for (int i = 0, start = fixture->form->zoomStep(); i < start; ++i)
         pressZoomKey(*fixture, Qt::Key_Minus);
     QCOMPARE(fixture->form->zoomStep(), 0);
     QCOMPARE(spoken(*fixture), "Zoom 50 %");
@@ -195,6 +218,55 @@ void TestZoom::limits()
     QVERIFY(!fixture->form->setZoomStep(limit + 1));
     // The window stays inside the work area.
     QVERIFY(fixture->form->screen()->availableGeometry().contains(fixture->form->frameGeometry()));
+}
+
+// The window starts at the largest step up to 100 % that fits its screen
+// (QUENDRIX_EXPECTED_START names it where a run knows its screen), and
+// Ctrl+0 brings it back there from a step below, and says so.
+void TestZoom::startAndBack()
+{
+    const int start = startOf(*fixture);
+    if (const QByteArray expected = qgetenv("QUENDRIX_EXPECTED_START"); !expected.isEmpty())
+        QCOMPARE(percent(start), QString::fromLatin1(expected) + " %");
+    QCOMPARE(fixture->form->zoomStep(), start);
+    QCOMPARE(fixture->form->frameGeometry().size(), scaled(quendrix::kWindowOuterSize, kZoomSteps[start]));
+    if (start == 0)
+        QSKIP("the window starts at the smallest step");
+    pressZoomKey(*fixture, Qt::Key_Minus);
+    QCOMPARE(fixture->form->zoomStep(), start - 1);
+    pressZoomKey(*fixture, Qt::Key_0);
+    QCOMPARE(fixture->form->zoomStep(), start);
+    QCOMPARE(spoken(*fixture), "Zoom " + percent(start));
+    QCOMPARE(fixture->form->frameGeometry().size(), scaled(quendrix::kWindowOuterSize, kZoomSteps[start]));
+}
+
+void TestZoom::keepsItsPlace_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::newRow("a step up") << +1;
+    QTest::newRow("a step down") << -1;
+}
+
+// Put somewhere by the user, the window zooms from where it stands: its
+// top-left corner stays while the window fits there.
+void TestZoom::keepsItsPlace()
+{
+    QFETCH(int, direction);
+    const int start = fixture->form->zoomStep();
+    if (!fixture->form->zoomStepFits(start + direction) || start + direction < 0)
+        QSKIP("no such step on this screen");
+    const QRect area = fixture->form->screen()->availableGeometry();
+    const QPoint put = area.topLeft() + QPoint(7, 5);
+    fixture->form->move(put);
+    QTRY_COMPARE(fixture->form->frameGeometry().topLeft(), put);
+    const QSize next = scaled(quendrix::kWindowOuterSize, kZoomSteps[start + direction]);
+    if (!area.contains(QRect(put, next)))
+        QSKIP("the next step does not fit where the window stands");
+    pressZoomKey(*fixture, direction > 0 ? Qt::Key_Plus : Qt::Key_Minus);
+    QCOMPARE(fixture->form->zoomStep(), start + direction);
+    QCOMPARE(fixture->form->frameGeometry(), QRect(put, next));
+    pressZoomKey(*fixture, direction > 0 ? Qt::Key_Minus : Qt::Key_Plus);
+    QCOMPARE(fixture->form->frameGeometry(), QRect(put, scaled(quendrix::kWindowOuterSize, kZoomSteps[start])));
 }
 
 // At any zoom the same clicks give the same window: captions, states, the
