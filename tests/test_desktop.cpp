@@ -77,6 +77,30 @@ struct X11 {
             r.base = QSize(hints[5], hints[6]);
         return r;
     }
+    bool maximized(xcb_window_t w) const
+    {
+        const QByteArray bytes = property(w, "_NET_WM_STATE", XCB_ATOM_ATOM);
+        QList<xcb_atom_t> states(bytes.size() / 4);
+        memcpy(states.data(), bytes.constData(), states.size() * 4);
+        return states.contains(atom("_NET_WM_STATE_MAXIMIZED_VERT")) ||
+               states.contains(atom("_NET_WM_STATE_MAXIMIZED_HORZ"));
+    }
+    // What the title bar's restore button does (EWMH: a client message to the root).
+    void restore(xcb_window_t w) const
+    {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = w;
+        event.type = atom("_NET_WM_STATE");
+        event.data.data32[0] = 0; // remove
+        event.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+        event.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+        event.data.data32[3] = 1; // from an application
+        xcb_send_event(c, false, root(w), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&event));
+        xcb_flush(c);
+    }
     xcb_window_t root(xcb_window_t w) const
     {
         Reply<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &std::free);
@@ -91,6 +115,27 @@ struct X11 {
         return QRect(t->dst_x, t->dst_y, g->width, g->height);
     }
 };
+
+// A panel along the bottom of the screen, as Plasma's: a dock window that
+// reserves `height` pixels (a strut), so the window manager makes the work
+// area smaller. KWin on its own sets no work area but the whole screen.
+void addPanel(const X11 &x, int height)
+{
+    xcb_connection_t *c = x.c;
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t dock = xcb_generate_id(c);
+    const int w = screen->width_in_pixels, h = screen->height_in_pixels;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, dock, screen->root, 0, int16_t(h - height), uint16_t(w),
+                      uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_atom_t type = x.atom("_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, dock, x.atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &type);
+    const quint32 strut[12] = {0, 0, 0, quint32(height), 0, 0, 0, 0, 0, 0, 0, quint32(w - 1)};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, dock, x.atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12,
+                        strut);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, dock, x.atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4, strut);
+    xcb_map_window(c, dock);
+    xcb_flush(c);
+}
 
 // What the desktop entry says its windows are called.
 QString startupWMClass()
@@ -138,12 +183,21 @@ long residentKb()
     return m.hasMatch() ? m.captured(1).toLong() : 0;
 }
 
+// The whole window at `zoom`, in device pixels: the design's client zoomed,
+// in the frame the desktop draws (device pixels too), which does not zoom.
+QSize outerAt(double zoom, qreal dpr, const QMargins &frame)
+{
+    const QSizeF f(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize client = ((QSizeF(694, 546) - f / dpr) * zoom).toSize(); // whole device-independent pixels
+    return (QSizeF(client) * dpr + f).toSize();
+}
+
 // The step the window should start at on a work area of `area` device
 // pixels: 100 %, or the largest smaller step at which it fits, or the smallest.
-int expectedStart(const QSize &area, qreal dpr)
+int expectedStart(const QSize &area, qreal dpr, const QMargins &frame)
 {
     for (int step = quendrix::kDesignStep; step > 0; --step) {
-        const QSizeF outer = QSizeF(quendrix::kWindowOuterSize) * quendrix::kZoomSteps[step] * dpr;
+        const QSize outer = outerAt(quendrix::kZoomSteps[step], dpr, frame);
         if (outer.width() <= area.width() && outer.height() <= area.height())
             return step;
     }
@@ -175,6 +229,14 @@ void TestDesktop::x11()
 {
     if (QGuiApplication::platformName() != "xcb")
         QSKIP("not on X11");
+    if (const int panel = qEnvironmentVariableIntValue("QUENDRIX_PANEL"); panel > 0) {
+        X11 x;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.c)).data->root;
+        const quint32 screenHeight = xcb_setup_roots_iterator(xcb_get_setup(x.c)).data->height_in_pixels;
+        addPanel(x, panel);
+        QTRY_VERIFY(x.cardinals(root, "_NET_WORKAREA").size() >= 4 &&
+                    x.cardinals(root, "_NET_WORKAREA")[3] == screenHeight - panel);
+    }
     QElapsedTimer clock;
     clock.start();
     FormFixture fixture;
@@ -184,6 +246,14 @@ void TestDesktop::x11()
     const auto win = static_cast<xcb_window_t>(fixture.form->winId());
     QTRY_COMPARE(x.cardinals(win, "_NET_FRAME_EXTENTS").size(), 4);
     QTest::qWait(1000); // let the window manager settle the place, and any runaway run
+    // GNOME's window manager maximizes a new window that covers most of the
+    // work area (640 x 480): the user's restore button gives the size asked for.
+    if (x.maximized(win)) {
+        qInfo("maximized by the window manager; restored");
+        x.restore(win);
+        QTRY_VERIFY(!x.maximized(win));
+        QTest::qWait(500);
+    }
     const auto extents = x.cardinals(win, "_NET_FRAME_EXTENTS");
     const QRect outer = x.client(win).marginsAdded(QMargins(extents[0], extents[2], extents[1], extents[3]));
     const auto workarea = x.cardinals(x.root(win), "_NET_WORKAREA");
@@ -205,9 +275,10 @@ void TestDesktop::x11()
     QVERIFY2(exposedAfter >= 0 && exposedAfter < 5000,
              qPrintable(QStringLiteral("shown after %1 ms").arg(exposedAfter)));
 
-    const int start = expectedStart(area.size(), dpr);
+    const QMargins frame(extents[0], extents[2], extents[1], extents[3]);
+    const int start = expectedStart(area.size(), dpr, frame);
     QCOMPARE(fixture.form->zoomStep(), start);
-    const QSize design = (QSizeF(694, 546) * quendrix::kZoomSteps[start] * dpr).toSize();
+    const QSize design = outerAt(quendrix::kZoomSteps[start], dpr, frame);
     const int slack = slackOf(dpr);
     QVERIFY2(std::abs(outer.width() - design.width()) <= slack && std::abs(outer.height() - design.height()) <= slack,
              qPrintable(QString("outer %1x%2, design %3x%4")
@@ -217,10 +288,11 @@ void TestDesktop::x11()
                             .arg(design.height())));
     // Centred where it fits, else at the work area's edge; never above or
     // left of it, so the title bar is on the screen. The same device pixel
-    // as above may push it one pixel on.
+    // as above may push it one pixel on, and at a scale that is not whole a
+    // place in whole device-independent pixels misses the middle by one more.
     QVERIFY(outer.left() >= area.left() && outer.top() >= area.top());
     if (outer.width() <= area.width())
-        QVERIFY(std::abs((outer.left() - area.left()) - (area.right() - outer.right())) <= 2 * dpr);
+        QVERIFY(std::abs((outer.left() - area.left()) - (area.right() - outer.right())) <= 3 * dpr);
     else
         QVERIFY(outer.left() - area.left() <= slack);
     if (outer.height() <= area.height())
@@ -251,17 +323,54 @@ void TestDesktop::x11()
     QCOMPARE(x.property(win, "WM_CLASS", XCB_ATOM_STRING), instance + '\0' + "Quendrix" + '\0');
     QCOMPARE(startupWMClass(), "Quendrix");
 
-    // Zoomed as far as it goes, the frame grows and stays inside the work
-    // area; Ctrl+0 brings back the very size it started at.
-    QVERIFY(QTest::qWaitForWindowActive(fixture.form.get()));
-    for (int i = 0; i < int(quendrix::kZoomSteps.size()); ++i)
-        QTest::keyClick(fixture.form.get(), Qt::Key_Plus, Qt::ControlModifier);
-    const QSize zoomed = (QSizeF(694, 546) * quendrix::kZoomSteps[fixture.form->zoomStep()] * dpr).toSize();
     auto outerNow = [&] {
         const auto e = x.cardinals(win, "_NET_FRAME_EXTENTS");
         return x.client(win).marginsAdded(QMargins(e[0], e[2], e[1], e[3]));
     };
-    QTRY_VERIFY(std::abs(outerNow().width() - zoomed.width()) <= slack + 1);
+    // At every step the window offers, from the smallest up, the window
+    // manager's window has the step's size, lies inside the work area, and
+    // its client holds every control whole.
+    for (int step = 0; step < int(quendrix::kZoomSteps.size()) && fixture.form->setZoomStep(step); ++step) {
+        const QSize expected = outerAt(quendrix::kZoomSteps[step], dpr, frame);
+        QTRY_VERIFY2(std::abs(outerNow().width() - expected.width()) <= slack + 1 &&
+                         std::abs(outerNow().height() - expected.height()) <= slack + 1,
+                     qPrintable(QString("at %1: outer %2x%3, expected %4x%5")
+                                    .arg(quendrix::kZoomSteps[step])
+                                    .arg(outerNow().width())
+                                    .arg(outerNow().height())
+                                    .arg(expected.width())
+                                    .arg(expected.height())));
+        QVERIFY2(area.contains(outerNow()) || step == 0, qPrintable(QString("at %1 past the work area").arg(step)));
+        const QRect client(QPoint(0, 0), x.client(win).size());
+        for (QWidget *w : fixture.form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QRect inDevice = QRectF(QRectF(w->geometry()).topLeft() * dpr, QSizeF(w->size()) * dpr).toRect();
+            if (!w->isHidden() && !w->objectName().startsWith("quendrix"))
+                QVERIFY2(
+                    client.adjusted(-1, -1, 1, 1).contains(inDevice),
+                    qPrintable(QString("at %1: %2 is cut off").arg(quendrix::kZoomSteps[step]).arg(w->objectName())));
+        }
+    }
+    QVERIFY(fixture.form->setZoomStep(start));
+    QTRY_COMPARE(outerNow().size(), outer.size());
+
+    // Zoomed as far as it goes by the keys, the frame grows and stays inside
+    // the work area; Ctrl+0 brings back the very size it started at.
+    QVERIFY(QTest::qWaitForWindowActive(fixture.form.get()));
+    for (int i = 0; i < int(quendrix::kZoomSteps.size()); ++i)
+        QTest::keyClick(fixture.form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    const QSize zoomed = outerAt(quendrix::kZoomSteps[fixture.form->zoomStep()], dpr, frame);
+    // A window manager that composites in software (KWin here) can take
+    // seconds to catch up with a burst of resizes.
+    QTRY_VERIFY2_WITH_TIMEOUT(std::abs(outerNow().width() - zoomed.width()) <= slack + 1,
+                              qPrintable(QString("at %1: outer %2x%3, expected %4x%5, Qt's client %6x%7")
+                                             .arg(quendrix::kZoomSteps[fixture.form->zoomStep()])
+                                             .arg(outerNow().width())
+                                             .arg(outerNow().height())
+                                             .arg(zoomed.width())
+                                             .arg(zoomed.height())
+                                             .arg(fixture.form->width())
+                                             .arg(fixture.form->height())),
+                              15000);
     qInfo("zoomed to %g: outer %dx%d%+d%+d", quendrix::kZoomSteps[fixture.form->zoomStep()], outerNow().width(),
           outerNow().height(), outerNow().x(), outerNow().y());
     QVERIFY2(area.contains(outerNow()) || fixture.form->zoomStep() == 0,
@@ -273,7 +382,7 @@ void TestDesktop::x11()
     QVERIFY(baseIsClient());
     QTest::keyClick(fixture.form.get(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(fixture.form->zoomStep(), start);
-    QTRY_COMPARE(outerNow().size(), outer.size());
+    QTRY_COMPARE_WITH_TIMEOUT(outerNow().size(), outer.size(), 15000);
     QVERIFY(baseIsClient());
     session(fixture);
 }
@@ -297,9 +406,10 @@ void TestDesktop::wayland()
           frame.top(), frame.right(), frame.bottom());
     const QRect output(QPoint(0, 0), fixture.form->screen()->availableGeometry().size() * scale);
     // The compositor's panel is not known to a client: room is left for one.
-    const int start = expectedStart(output.size() - QSize(0, quendrix::kUnknownPanel) * scale, scale);
+    const QMargins frameDevice = frame * scale;
+    const int start = expectedStart(output.size() - QSize(0, quendrix::kUnknownPanel) * scale, scale, frameDevice);
     QCOMPARE(fixture.form->zoomStep(), start);
-    const QSize design = (QSizeF(694, 546) * quendrix::kZoomSteps[start] * scale).toSize();
+    const QSize design = outerAt(quendrix::kZoomSteps[start], scale, frameDevice);
     const int slack = slackOf(scale);
     QVERIFY(std::abs(view->width() - design.width()) <= slack);
     QVERIFY(std::abs(view->height() - design.height()) <= slack);

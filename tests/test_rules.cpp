@@ -30,6 +30,9 @@ private slots:
     void zoomedRectangles();
     void startStep_data();
     void startStep();
+    void startStepScaled();
+    void zoomedOuter_data();
+    void zoomedOuter();
     void commandLine_data();
     void commandLine();
     void effect_data();
@@ -156,20 +159,60 @@ void TestRules::zoomedRectangles()
 void TestRules::startStep_data()
 {
     QTest::addColumn<QSize>("area");
+    QTest::addColumn<QMarginsF>("frame");
     QTest::addColumn<double>("zoom");
-    QTest::newRow("full HD: 100 %") << QSize(1920, 1080) << 1.0;
-    QTest::newRow("exactly the design: 100 %") << QSize(694, 546) << 1.0;
-    QTest::newRow("one pixel short: 90 %") << QSize(694, 545) << 0.9;
-    QTest::newRow("640 x 480: 80 %") << QSize(640, 480) << 0.8;
-    QTest::newRow("1024 x 768 at 150 % with a panel: 80 %") << QSize(682, 485) << 0.8;
-    QTest::newRow("nothing fits: the smallest") << QSize(200, 150) << 0.5;
+    const QMarginsF none, openbox(1, 20, 1, 5), kwin(0, 37, 0, 0);
+    QTest::newRow("full HD: 100 %") << QSize(1920, 1080) << none << 1.0;
+    QTest::newRow("exactly the design: 100 %") << QSize(694, 546) << none << 1.0;
+    QTest::newRow("exactly the design, framed: 100 %") << QSize(694, 546) << kwin << 1.0;
+    QTest::newRow("one pixel short: 90 %") << QSize(694, 545) << none << 0.9;
+    QTest::newRow("640 x 480: 80 %") << QSize(640, 480) << openbox << 0.8;
+    QTest::newRow("1024 x 768 at 150 % with a panel: 80 %") << QSize(682, 485) << none << 0.8;
+    // The title bar does not shrink with the zoom: 90 % would be 495 high.
+    QTest::newRow("a tall title bar, 694 x 494: 80 %") << QSize(694, 494) << kwin << 0.8;
+    QTest::newRow("nothing fits: the smallest") << QSize(200, 150) << openbox << 0.5;
+}
+
+// At a scale that is not whole the window must fit in device pixels too.
+void TestRules::startStepScaled()
+{
+    // fluxbox at 1.5 on 1024 x 600: a work area of 580 device pixels, told
+    // as 387; at 70 % the window would be 581 high.
+    const QMarginsF frame(1 / 1.5, 20 / 1.5, 1 / 1.5, 4 / 1.5);
+    QCOMPARE(kZoomSteps[quendrix::startStep(kWindowOuterSize, frame, QSize(683, 387), 1.5)], 0.6);
+    QCOMPARE(kZoomSteps[quendrix::startStep(kWindowOuterSize, frame, QSize(683, 387), 1.0)], 0.7);
 }
 
 void TestRules::startStep()
 {
     QFETCH(QSize, area);
+    QFETCH(QMarginsF, frame);
     QFETCH(double, zoom);
-    QCOMPARE(kZoomSteps[quendrix::startStep(kWindowOuterSize, area)], zoom);
+    QCOMPARE(kZoomSteps[quendrix::startStep(kWindowOuterSize, frame, area)], zoom);
+}
+
+void TestRules::zoomedOuter_data()
+{
+    QTest::addColumn<QMarginsF>("frame");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QSize>("outer");
+    const QMarginsF openbox(1, 20, 1, 5), kwin(0, 37, 0, 0), fractional(4.0 / 3, 20, 4.0 / 3, 4.0 / 3);
+    QTest::newRow("no frame, 50 %") << QMarginsF() << 0.5 << QSize(347, 273);
+    QTest::newRow("any frame, 100 %: the design") << kwin << 1.0 << QSize(694, 546);
+    QTest::newRow("a fractional frame, 100 %: the design") << fractional << 1.0 << QSize(694, 546);
+    QTest::newRow("openbox, 50 %: the client halved") << openbox << 0.5 << QSize(348, 286);
+    QTest::newRow("KWin's title bar, 50 %") << kwin << 0.5 << QSize(347, 292);
+    QTest::newRow("KWin's title bar, 200 %") << kwin << 2.0 << QSize(1388, 1055);
+}
+
+// The frame keeps its size while the client zooms, so the content always
+// has the room it has at 100 %, zoomed.
+void TestRules::zoomedOuter()
+{
+    QFETCH(QMarginsF, frame);
+    QFETCH(double, zoom);
+    QFETCH(QSize, outer);
+    QCOMPARE(quendrix::zoomedOuter(kWindowOuterSize, frame, zoom), outer);
 }
 
 void TestRules::commandLine_data()

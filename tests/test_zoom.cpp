@@ -17,9 +17,12 @@ using quendrix::kZoomSteps;
 
 namespace {
 
-QSize scaled(QSize design, double zoom)
+// The whole window at `zoom`: the design's client zoomed, in the frame the
+// platform draws, which keeps its size.
+QSize outerAt(const FormFixture &f, double zoom)
 {
-    return (QSizeF(design) * zoom).toSize();
+    const QSize frame = f.form->frameGeometry().size() - f.form->geometry().size();
+    return (QSizeF(quendrix::kWindowOuterSize - frame) * zoom).toSize() + frame;
 }
 
 // A control of the design at `zoom`: each edge rounded on its own, so that
@@ -37,7 +40,7 @@ int limitStep(const FormFixture &f)
     int limit = 0; // the smallest step is always offered
     const QSize area = f.form->screen()->availableGeometry().size();
     for (int step = 1; step < int(kZoomSteps.size()); ++step) {
-        const QSize outer = scaled(quendrix::kWindowOuterSize, kZoomSteps[step]);
+        const QSize outer = outerAt(f, kZoomSteps[step]);
         if (outer.width() <= area.width() && outer.height() <= area.height())
             limit = step;
     }
@@ -50,7 +53,7 @@ int startOf(const FormFixture &f)
 {
     const QSize area = f.form->screen()->availableGeometry().size();
     for (int step = quendrix::kDesignStep; step > 0; --step) {
-        const QSize outer = scaled(quendrix::kWindowOuterSize, kZoomSteps[step]);
+        const QSize outer = outerAt(f, kZoomSteps[step]);
         if (outer.width() <= area.width() && outer.height() <= area.height())
             return step;
     }
@@ -117,7 +120,11 @@ void TestZoom::steps()
     QVERIFY(fixture->form->setZoomStep(step));
     const double z = kZoomSteps[step];
 
-    QCOMPARE(fixture->form->frameGeometry().size(), scaled(quendrix::kWindowOuterSize, z));
+    QCOMPARE(fixture->form->frameGeometry().size(), outerAt(*fixture, z));
+    // Every control lies whole inside the client.
+    for (QWidget *w : fixture->form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden() && !w->objectName().startsWith("quendrix"))
+            QVERIFY2(fixture->form->rect().contains(w->geometry()), qPrintable(w->objectName() + " is cut off"));
     QCOMPARE(fixture->get("Panel1")->geometry(), edges(QRect(24, 120, 641, 57), z));
     QCOMPARE(fixture->get("A7")->geometry(), edges(QRect(88, 8, 41, 41), z));
     QCOMPARE(fixture->get("Ops2")->geometry(), edges(QRect(120, 60, 17, 17), z));
@@ -229,7 +236,7 @@ void TestZoom::startAndBack()
     if (const QByteArray expected = qgetenv("QUENDRIX_EXPECTED_START"); !expected.isEmpty())
         QCOMPARE(percent(start), QString::fromLatin1(expected) + " %");
     QCOMPARE(fixture->form->zoomStep(), start);
-    QCOMPARE(fixture->form->frameGeometry().size(), scaled(quendrix::kWindowOuterSize, kZoomSteps[start]));
+    QCOMPARE(fixture->form->frameGeometry().size(), outerAt(*fixture, kZoomSteps[start]));
     if (start == 0)
         QSKIP("the window starts at the smallest step");
     pressZoomKey(*fixture, Qt::Key_Minus);
@@ -237,7 +244,7 @@ void TestZoom::startAndBack()
     pressZoomKey(*fixture, Qt::Key_0);
     QCOMPARE(fixture->form->zoomStep(), start);
     QCOMPARE(spoken(*fixture), "Zoom " + percent(start));
-    QCOMPARE(fixture->form->frameGeometry().size(), scaled(quendrix::kWindowOuterSize, kZoomSteps[start]));
+    QCOMPARE(fixture->form->frameGeometry().size(), outerAt(*fixture, kZoomSteps[start]));
 }
 
 void TestZoom::keepsItsPlace_data()
@@ -259,14 +266,14 @@ void TestZoom::keepsItsPlace()
     const QPoint put = area.topLeft() + QPoint(7, 5);
     fixture->form->move(put);
     QTRY_COMPARE(fixture->form->frameGeometry().topLeft(), put);
-    const QSize next = scaled(quendrix::kWindowOuterSize, kZoomSteps[start + direction]);
+    const QSize next = outerAt(*fixture, kZoomSteps[start + direction]);
     if (!area.contains(QRect(put, next)))
         QSKIP("the next step does not fit where the window stands");
     pressZoomKey(*fixture, direction > 0 ? Qt::Key_Plus : Qt::Key_Minus);
     QCOMPARE(fixture->form->zoomStep(), start + direction);
     QCOMPARE(fixture->form->frameGeometry(), QRect(put, next));
     pressZoomKey(*fixture, direction > 0 ? Qt::Key_Minus : Qt::Key_Plus);
-    QCOMPARE(fixture->form->frameGeometry(), QRect(put, scaled(quendrix::kWindowOuterSize, kZoomSteps[start])));
+    QCOMPARE(fixture->form->frameGeometry(), QRect(put, outerAt(*fixture, kZoomSteps[start])));
 }
 
 // At any zoom the same clicks give the same window: captions, states, the

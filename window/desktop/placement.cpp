@@ -3,7 +3,9 @@
 #include "desktop/placement.h"
 
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
@@ -14,7 +16,6 @@
 #endif
 #ifdef Q_OS_WASM
 #include "browser/webpage.h"
-#include "design/formlayout.h"
 #endif
 
 namespace quendrix {
@@ -102,21 +103,22 @@ QMarginsF frameOf(QWindow *window)
 
 } // namespace
 
-Placement::Placement(QWidget *window, std::function<QSize()> outerSize)
-    : QObject(window), m_window(window), m_outerSize(std::move(outerSize))
-{}
+Placement::Placement(QWidget *window, std::function<QSize()> clientSize)
+    : QObject(window), m_window(window), m_clientSize(std::move(clientSize))
+{
+    m_window->installEventFilter(this);
+}
 
 // On X11 the window manager is asked for its frame, and its answer comes
 // as an event; some answer at once, before the window is mapped, others
 // only once it is. Elsewhere Qt knows the frame (the system's on Windows).
-void Placement::beforeFirstShow()
+void Placement::expectFrame()
 {
 #ifdef Q_OS_WASM
     // The page draws the frame, and centres the canvas with the window on it.
     if (web::onPage()) {
         m_frame = web::pageFrame();
         connect(m_window->screen(), &QScreen::geometryChanged, this, [this] { placeCentred(); });
-        placeCentred();
         return;
     }
 #endif
@@ -127,7 +129,17 @@ void Placement::beforeFirstShow()
         m_frame = *frame;
     watchFrameExtents(handle, this, [this](const QMarginsF &frame) { frameKnown(frame); });
     m_askedX11 = requestFrameExtents(handle);
+    // A window manager that cannot be asked (KWin) tells the frame only once
+    // the window is mapped. Sized for no frame at all, a window that just
+    // fits the screen would be too tall, and KWin maximizes such a window:
+    // until the frame is known, a title bar is assumed.
+    if (!m_askedX11 && m_frame.isNull() && QGuiApplication::platformName() == QLatin1String("xcb"))
+        m_frame = QMarginsF(0, kUnknownTitleBar / handle->devicePixelRatio(), 0, 0);
 #endif
+}
+
+void Placement::beforeFirstShow()
+{
     placeCentred();
 }
 
@@ -143,7 +155,8 @@ void Placement::afterFirstShow()
 }
 
 // The first real frame places the window once more where it differs from
-// the one expected; later ones are only remembered for the next refit.
+// the one expected, after those who size the window by it have heard of it;
+// later ones are only remembered for the next refit.
 void Placement::frameKnown(const QMarginsF &frame)
 {
     const bool differs = frame != m_frame;
@@ -151,21 +164,32 @@ void Placement::frameKnown(const QMarginsF &frame)
     if (m_corrected)
         return;
     m_corrected = true;
-    if (differs)
-        placeCentred();
+    if (!differs)
+        return;
+    emit frameCorrected();
+    placeCentred();
 }
 
 #ifdef Q_OS_WASM
-// The page's frame keeps its size at every zoom, so the client is the
-// design's client, zoomed, rather than the zoomed window less the frame:
-// at 50 % that would cut off the bottom row.
+// The page's frame keeps its size at every zoom, as a desktop's does: the
+// client is what the outer size leaves inside it.
 QSize Placement::pageClient() const
 {
-    const double factor = double(m_outerSize().width()) / kWindowOuterSize.width();
-    const QSize design = clientArea(QRect(QPoint(0, 0), kWindowOuterSize), m_frame).size();
-    return QSize(qRound(design.width() * factor), qRound(design.height() * factor));
+    return m_clientSize();
 }
 #endif
+
+QSize Placement::outerSize() const
+{
+    const QSizeF frame(m_frame.left() + m_frame.right(), m_frame.top() + m_frame.bottom());
+    return (QSizeF(m_clientSize()) + frame).toSize();
+}
+
+// The client at its size, where the frame of `outer` leaves it.
+QRect Placement::clientOf(const QRect &outer) const
+{
+    return QRect(clientArea(outer, m_frame).topLeft(), m_clientSize());
+}
 
 void Placement::placeCentred()
 {
@@ -176,8 +200,8 @@ void Placement::placeCentred()
     }
 #endif
     const QRect area = usableArea(m_window);
-    setClientGeometry(nudgedInside(clientArea(placedOuter(m_outerSize(), area), m_frame), m_frame, area,
-                                   m_window->devicePixelRatio()));
+    setClientGeometry(
+        nudgedInside(clientOf(placedOuter(outerSize(), area)), m_frame, area, m_window->devicePixelRatio()));
 }
 
 void Placement::refit()
@@ -192,9 +216,8 @@ void Placement::refit()
 #endif
     const QRect area = usableArea(m_window);
     const QSize before = m_window->frameGeometry().size();
-    const QRect outer(m_window->frameGeometry().topLeft(), m_outerSize());
-    setClientGeometry(
-        nudgedInside(clientArea(keptInside(outer, area), m_frame), m_frame, area, m_window->devicePixelRatio()));
+    const QRect outer(m_window->frameGeometry().topLeft(), outerSize());
+    setClientGeometry(nudgedInside(clientOf(keptInside(outer, area)), m_frame, area, m_window->devicePixelRatio()));
     // A Wayland client cannot move its window, and some compositors (Weston)
     // leave a grown window where it was, running past the output's edge;
     // shown anew, it is placed anew, where it fits.
@@ -220,6 +243,34 @@ void Placement::setClientGeometry(const QRect &client)
         handle->setBaseSize(client.size());
     }
     m_window->setGeometry(client);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        m_asked = client.size();
+        m_askedAt.start();
+        m_askedAgain = false;
+    }
+}
+
+// An X11 window manager busy with an earlier request (KWin, compositing in
+// software) can answer a resize with the size before it, a moment later:
+// the window would keep the old size at the new zoom and cut the content
+// off. Such a late answer is overruled, once, unless the window manager has
+// maximized the window meanwhile (GNOME's does so by itself on a small
+// screen); a resize by the user, later, stands.
+bool Placement::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_window || event->type() != QEvent::Resize || !m_askedAt.isValid() || m_askedAgain)
+        return false;
+    const QSize size = static_cast<QResizeEvent *>(event)->size();
+    if (size != m_asked && m_askedAt.elapsed() < kLateAnswerMs) {
+        m_askedAgain = true;
+        // A maximizing window manager sets the state just after the size.
+        QTimer::singleShot(kStateSettlesMs, this, [this] {
+            const auto taken = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+            if (m_window->size() != m_asked && !(m_window->windowState() & taken))
+                m_window->resize(m_asked);
+        });
+    }
+    return false;
 }
 
 } // namespace quendrix

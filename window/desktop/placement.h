@@ -5,6 +5,7 @@
 // its title bar can always be reached.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMarginsF>
 #include <QObject>
 #include <QRect>
@@ -21,6 +22,9 @@ namespace quendrix {
 // work area is the whole screen, room is left for one.
 [[nodiscard]] QRect usableArea(const QWidget *window);
 inline constexpr int kUnknownPanel = 48;
+// The title bar assumed, in device pixels, where an X11 window manager does
+// not tell its frame before the window is mapped (KWin's is 37 to 41 high).
+inline constexpr int kUnknownTitleBar = 40;
 
 [[nodiscard]] QRect placedOuter(const QSize &outer, const QRect &workArea);
 
@@ -38,17 +42,20 @@ inline constexpr int kUnknownPanel = 48;
 // the frame's fractions could otherwise take the window a pixel past an edge.
 [[nodiscard]] QRect nudgedInside(QRect client, const QMarginsF &frame, const QRect &area, qreal dpr);
 
-// Places a top-level window of a given outer size, frame included, and
-// keeps it placed as that size changes.
+// Places a top-level window of a given client size in the frame the
+// desktop draws, and keeps it placed as that size changes.
 class Placement : public QObject {
     Q_OBJECT
 public:
-    // `outerSize` is the size the whole window should have now.
-    Placement(QWidget *window, std::function<QSize()> outerSize);
+    // `clientSize` is the size the window's client should have now; the
+    // frame goes around it.
+    Placement(QWidget *window, std::function<QSize()> clientSize);
 
-    // The first showing: sized and centred from the frame the platform is
-    // expected to draw, before the window is mapped; corrected once, when
-    // the real frame is known, if it differs. Nothing waits for it.
+    // The first showing: the frame the platform is expected to draw, asked
+    // for; then sized and centred from it, before the window is mapped;
+    // corrected once, when the real frame is known, if it differs. Nothing
+    // waits for it.
+    void expectFrame();
     void beforeFirstShow();
     void afterFirstShow();
 
@@ -59,8 +66,18 @@ public:
     // The frame as last known, unrounded.
     [[nodiscard]] QMarginsF frame() const { return m_frame; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    // The real frame, once known, is not the one the window was first
+    // placed in; the window is placed anew right after.
+    void frameCorrected();
+
 private:
     void frameKnown(const QMarginsF &frame);
+    [[nodiscard]] QSize outerSize() const;
+    [[nodiscard]] QRect clientOf(const QRect &outer) const;
     void placeCentred();
 #ifdef Q_OS_WASM
     [[nodiscard]] QSize pageClient() const;
@@ -68,10 +85,16 @@ private:
     void setClientGeometry(const QRect &client);
 
     QWidget *m_window;
-    std::function<QSize()> m_outerSize;
+    std::function<QSize()> m_clientSize;
     QMarginsF m_frame;
     bool m_askedX11 = false;
     bool m_corrected = false;
+    // The client size last asked for, and when: a different one soon after
+    // is a late answer to an earlier request.
+    static constexpr int kLateAnswerMs = 1000, kStateSettlesMs = 100;
+    QSize m_asked;
+    QElapsedTimer m_askedAt;
+    bool m_askedAgain = false;
 };
 
 } // namespace quendrix

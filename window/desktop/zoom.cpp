@@ -18,16 +18,6 @@ namespace quendrix {
 
 namespace {
 
-QSize scaled(const QSize &size, int step)
-{
-    return (QSizeF(size) * kZoomSteps[step]).toSize();
-}
-
-bool inside(const QSize &size, const QSize &area)
-{
-    return size.width() <= area.width() && size.height() <= area.height();
-}
-
 QString percent(int step)
 {
     return QString::number(std::lround(kZoomSteps[step] * 100)) + QStringLiteral(" %");
@@ -35,35 +25,65 @@ QString percent(int step)
 
 } // namespace
 
-int startStep(const QSize &outer, const QSize &area)
+QSize zoomedClient(const QSize &designOuter, const QMarginsF &frame, double zoom)
+{
+    const QSizeF frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    return ((QSizeF(designOuter) - frameSize) * zoom).toSize();
+}
+
+QSize zoomedOuter(const QSize &designOuter, const QMarginsF &frame, double zoom)
+{
+    const QSizeF frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    return (QSizeF(zoomedClient(designOuter, frame, zoom)) + frameSize).toSize();
+}
+
+bool fitsIn(const QSize &client, const QMarginsF &frame, const QSize &area, qreal dpr)
+{
+    auto device = [dpr](qreal x) { return std::lround(x * dpr); };
+    const long width = device(client.width()) + device(frame.left()) + device(frame.right());
+    const long height = device(client.height()) + device(frame.top()) + device(frame.bottom());
+    // The area came from whole device pixels, rounded: its own are fewer.
+    return width <= std::lround(std::floor(area.width() * dpr + 1e-9)) &&
+           height <= std::lround(std::floor(area.height() * dpr + 1e-9));
+}
+
+int startStep(const QSize &outer, const QMarginsF &frame, const QSize &area, qreal dpr)
 {
     for (int step = kDesignStep; step > 0; --step)
-        if (inside(scaled(outer, step), area))
+        if (fitsIn(zoomedClient(outer, frame, kZoomSteps[step]), frame, area, dpr))
             return step;
     return 0;
 }
 
-Zoom::Zoom(QWidget *window, QSize outer, std::function<void()> relayout, std::function<void()> refit)
-    : QObject(window), m_window(window), m_outer(outer), m_relayout(std::move(relayout)), m_refit(std::move(refit))
+Zoom::Zoom(QWidget *window, QSize outer, std::function<QMarginsF()> frame, std::function<void()> relayout,
+           std::function<void()> refit)
+    : QObject(window), m_window(window), m_outer(outer), m_frame(std::move(frame)), m_relayout(std::move(relayout)),
+      m_refit(std::move(refit))
 {
     bindKeys();
 }
 
 QSize Zoom::outerSize(int step) const
 {
-    return scaled(m_outer, step);
+    return zoomedOuter(m_outer, m_frame(), kZoomSteps[step]);
+}
+
+QSize Zoom::clientSize() const
+{
+    return zoomedClient(m_outer, m_frame(), factor());
 }
 
 bool Zoom::fits(int step) const
 {
     if (step < 0 || step >= int(kZoomSteps.size()))
         return false;
-    return step == 0 || inside(outerSize(step), usableArea(m_window).size());
+    return step == 0 || fitsIn(zoomedClient(m_outer, m_frame(), kZoomSteps[step]), m_frame(),
+                               usableArea(m_window).size(), m_window->devicePixelRatio());
 }
 
 int Zoom::startStep() const
 {
-    return quendrix::startStep(m_outer, usableArea(m_window).size());
+    return quendrix::startStep(m_outer, m_frame(), usableArea(m_window).size(), m_window->devicePixelRatio());
 }
 
 bool Zoom::setStep(int step)

@@ -7,6 +7,7 @@
 // design/zoomfactor.h's.
 #pragma once
 
+#include <QMarginsF>
 #include <QObject>
 #include <QSize>
 #include <functional>
@@ -17,9 +18,23 @@ class QWidget;
 
 namespace quendrix {
 
-// The largest step not above 100 % at which `outer` (the design's outer
-// size) fits `area`; the smallest step where none does.
-[[nodiscard]] int startStep(const QSize &outer, const QSize &area);
+// The window's outer size at `zoom`, from the design's outer size and the
+// frame the desktop draws, which does not zoom: the client is the design's
+// client zoomed, with the frame around it. At 100 % that is the design's
+// size whatever the frame; below, a title bar keeps its height and the
+// content keeps its room.
+[[nodiscard]] QSize zoomedOuter(const QSize &designOuter, const QMarginsF &frame, double zoom);
+// Its client, in whole pixels.
+[[nodiscard]] QSize zoomedClient(const QSize &designOuter, const QMarginsF &frame, double zoom);
+
+// Whether a window of that client, in that frame, fits `area` (both in
+// device-independent pixels) in device pixels at `dpr`, as Qt rounds them:
+// at a scale that is not whole, half a pixel more can be one too many.
+[[nodiscard]] bool fitsIn(const QSize &client, const QMarginsF &frame, const QSize &area, qreal dpr);
+
+// The largest step not above 100 % at which the window (the design's outer
+// size, in `frame`) fits `area`; the smallest step where none does.
+[[nodiscard]] int startStep(const QSize &outer, const QMarginsF &frame, const QSize &area, qreal dpr = 1);
 
 // Ctrl with +, =, -, 0 and the wheel over the window move the zoom a step; a
 // step is offered only where the whole window fits on its screen, and any
@@ -29,13 +44,16 @@ class Zoom : public QObject {
     Q_OBJECT
 public:
     // `relayout` lays the window out at the new factor, `refit` sizes and
-    // places the window itself; `outer` is the design's outer size.
-    Zoom(QWidget *window, QSize outer, std::function<void()> relayout, std::function<void()> refit);
+    // places the window itself; `outer` is the design's outer size, `frame`
+    // tells the frame the desktop draws around the window, as last known.
+    Zoom(QWidget *window, QSize outer, std::function<QMarginsF()> frame, std::function<void()> relayout,
+         std::function<void()> refit);
 
     [[nodiscard]] int step() const { return m_step; }
     [[nodiscard]] double factor() const { return kZoomSteps[m_step]; }
     [[nodiscard]] QSize outerSize(int step) const;
     [[nodiscard]] QSize outerSize() const { return outerSize(m_step); }
+    [[nodiscard]] QSize clientSize() const;
     [[nodiscard]] bool fits(int step) const;
     bool setStep(int step);
     // Where the window starts on its screen (100 % unless that does not fit).
@@ -55,6 +73,7 @@ private:
 
     QWidget *m_window;
     QSize m_outer;
+    std::function<QMarginsF()> m_frame;
     std::function<void()> m_relayout, m_refit;
     int m_step = kDesignStep;
     int m_wheelTurn = 0; // eighths of a degree towards the next step

@@ -42,8 +42,12 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setPalette(pal);
     setAutoFillBackground(true);
     m_zoom = new Zoom(
-        this, kWindowOuterSize, [this] { applyLayout(); }, [this] { m_placement->refit(); });
-    m_placement = new Placement(this, [this] { return m_zoom->outerSize(); });
+        this, kWindowOuterSize, [this] { return m_placement->frame(); }, [this] { applyLayout(); },
+        [this] { m_placement->refit(); });
+    m_placement = new Placement(this, [this] { return m_zoom->clientSize(); });
+    // The step the window starts at depends on the frame around it, which
+    // some desktops tell only once the window is shown.
+    connect(m_placement, &Placement::frameCorrected, this, [this] { m_zoom->setStep(m_zoom->startStep()); });
     m_narrator = new Narrator(this);
     buildControls();
     applyLayout();
@@ -258,6 +262,7 @@ void TForm1::setVisible(bool visible)
     setWindowState(windowState() & ~Qt::WindowFullScreen);
 #endif
     create(); // a native window, to ask about its frame
+    m_placement->expectFrame();
     // On a screen the design does not fit on, smaller from the start.
     if (const int start = m_zoom->startStep(); start != m_zoom->step())
         m_zoom->setStep(start);
