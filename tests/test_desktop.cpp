@@ -50,7 +50,8 @@ struct X11 {
     {
         const QByteArray bytes = property(w, name, XCB_ATOM_CARDINAL);
         QList<quint32> values(bytes.size() / 4);
-        memcpy(values.data(), bytes.constData(), values.size() * 4);
+        if (!values.isEmpty())
+            memcpy(values.data(), bytes.constData(), values.size() * 4);
         return values;
     }
     // What the window's size hints (WM_NORMAL_HINTS) say resizing starts
@@ -81,7 +82,8 @@ struct X11 {
     {
         const QByteArray bytes = property(w, "_NET_WM_STATE", XCB_ATOM_ATOM);
         QList<xcb_atom_t> states(bytes.size() / 4);
-        memcpy(states.data(), bytes.constData(), states.size() * 4);
+        if (!states.isEmpty())
+            memcpy(states.data(), bytes.constData(), states.size() * 4);
         return states.contains(atom("_NET_WM_STATE_MAXIMIZED_VERT")) ||
                states.contains(atom("_NET_WM_STATE_MAXIMIZED_HORZ"));
     }
