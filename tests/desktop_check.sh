@@ -106,12 +106,115 @@ on_weston() { # SCREEN SCALE
     echo "SKIP weston $1 x$2: Weston did not start ($(tail -n 1 "$work/weston.log"))"
   else
     run "weston $1 x$2" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-      QT_SCALE_FACTOR="$2"
+      QT_SCALE_FACTOR="$2" QUENDRIX_COMPOSITOR=weston QUENDRIX_OUTPUT="$1"
   fi
   stop $weston
 }
 
-mkdir -p "$work/home-openbox" "$work/home-fluxbox" "$work/home-mutter" "$work/home-kwin_x11"
+# A D-Bus session of its own for a desktop and the test: its address in $bus,
+# the daemon's process in $bus_pid.
+start_bus() {
+  rm -f "$work/bus"
+  dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>/dev/null &
+  bus_pid=$!
+  pids+=($bus_pid)
+  await test -s "$work/bus" && bus=$(head -n 1 "$work/bus")
+}
+
+# The output's size in the compositor's pixels: SCREEN divided by SCALE.
+logical() { awk -v s="$1" -v f="$2" 'BEGIN { split(s, d, "x"); printf "%dx%d", d[1] / f, d[2] / f }'; }
+
+# GNOME's compositor, as GNOME on Wayland runs it, on a virtual monitor; a
+# screen scale is set as GNOME's settings set it, through its DisplayConfig.
+# Whole scales in GNOME's usual layout, where a scaled output's logical size
+# is its mode's; the others as GNOME offers them, with its fractional
+# scaling switched on. The scale GNOME offers nearest the one asked for goes
+# into $mutter_scale.
+mutter_state() {
+  DBUS_SESSION_BUS_ADDRESS=$bus gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
+    --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.GetCurrentState
+}
+set_mutter_scale() { # SCREEN SCALE
+  mutter_scale=1
+  [ "$2" = 1 ] && return 0
+  local state serial mode
+  state=$(mutter_state) || return 1
+  serial=$(sed -E 's/^\(uint32 ([0-9]+),.*/\1/' <<<"$state")
+  mode=$(grep -oE "'$1@[0-9.]+'" <<<"$state" | head -n 1)
+  [ -n "$mode" ] || return 1
+  mutter_scale=$(grep -oE "$mode, [0-9]+, [0-9]+, [0-9.]+, [0-9.]+, \[[0-9., ]+\]" <<<"$state" | sed -E 's/.*\[(.*)\]/\1/' |
+    tr ',' '\n' | awk -v want="$2" '{ d = $1 - want; d = d < 0 ? -d : d; if (best == "" || d < dist) { best = $1; dist = d } }
+                                  END { if (dist < 0.05) print best }')
+  [ -n "$mutter_scale" ] || return 1
+  DBUS_SESSION_BUS_ADDRESS=$bus gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
+    --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.ApplyMonitorsConfig \
+    "$serial" 1 "[(0, 0, $mutter_scale, 0, true, [('Meta-0', $mode, @a{sv} {})])]" "{}" >/dev/null || return 1
+  await sh -c "DBUS_SESSION_BUS_ADDRESS=$bus gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
+    --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.GetCurrentState \
+    | grep -q '(0, 0, $mutter_scale[.,]'"
+}
+on_mutter_wayland() { # SCREEN SCALE
+  local name="mutter-wayland $1 x$2"
+  wanted "$name" || return 0
+  local runtime=$work/runtime-$RANDOM socket=quendrix-test-$RANDOM home=$work/home-mutter-$RANDOM
+  mkdir -m 700 "$runtime"
+  mkdir -p "$home/.config/glib-2.0/settings"
+  [[ $2 =~ ^[0-9]+$ ]] || printf "[org/gnome/mutter]\nexperimental-features=['scale-monitor-framebuffer']\n" \
+    >"$home/.config/glib-2.0/settings/keyfile"
+  if ! start_bus; then
+    echo "SKIP $name: no D-Bus session"
+    return
+  fi
+  env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="$bus" HOME="$home" \
+    XDG_CONFIG_HOME="$home/.config" GSETTINGS_BACKEND=keyfile mutter --wayland --headless --no-x11 \
+    --virtual-monitor "$1" --wayland-display "$socket" >"$work/mutter.log" 2>&1 &
+  local mutter=$!
+  pids+=($mutter)
+  if ! patience=150 await mutter_state || ! await test -S "$runtime/$socket"; then
+    echo "SKIP $name: mutter did not start ($(tail -n 1 "$work/mutter.log"))"
+  elif ! set_mutter_scale "$1" "$2"; then
+    echo "SKIP $name: mutter offers no scale $2 for $1"
+  else
+    run "$name" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+      DBUS_SESSION_BUS_ADDRESS="$bus" QUENDRIX_COMPOSITOR=mutter QUENDRIX_OUTPUT="$(logical "$1" "$mutter_scale")"
+  fi
+  stop $mutter $bus_pid
+}
+
+# KDE's compositor on a virtual output of SCREEN in its own pixels, each
+# SCALE of the output's (1920x1080 at 1.5 is a 2880 x 1620 screen at 150 %).
+# It draws the frame itself. A copy of
+# it runs without the file capability the installed one has, which a
+# process without that privilege may not start. Where the compositor draws
+# the frame, the window loads no OpenGL driver: it takes no more memory
+# than on X11 (QUENDRIX_MEMORY_KB, from the X11 runs' figure).
+on_kwin_wayland() { # SCREEN SCALE
+  local name="kwin-wayland $1 x$2"
+  wanted "$name" || return 0
+  local runtime=$work/runtime-$RANDOM socket=quendrix-test-$RANDOM
+  mkdir -m 700 "$runtime"
+  [ -x "$work/kwin_wayland" ] || cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+  if ! start_bus; then
+    echo "SKIP $name: no D-Bus session"
+    return
+  fi
+  env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="$bus" \
+    HOME="$work/home-kwin_wayland" QT_LOGGING_RULES="kwin_scripting.debug=true" "$work/kwin_wayland" --virtual \
+    --width "${1%x*}" --height "${1#*x}" --scale "$2" --socket "$socket" --no-lockscreen \
+    --no-global-shortcuts >"$work/kwin.log" 2>&1 &
+  local kwin=$!
+  pids+=($kwin)
+  if ! patience=150 await test -S "$runtime/$socket"; then
+    echo "SKIP $name: KWin did not start ($(tail -n 1 "$work/kwin.log"))"
+  else
+    run "$name" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+      DBUS_SESSION_BUS_ADDRESS="$bus" QUENDRIX_COMPOSITOR=kwin QUENDRIX_COMPOSITOR_LOG="$work/kwin.log" \
+      QUENDRIX_OUTPUT="$1" QUENDRIX_MEMORY_KB="${QUENDRIX_MEMORY_KB:-60000}"
+  fi
+  stop $kwin $bus_pid
+}
+
+mkdir -p "$work/home-openbox" "$work/home-fluxbox" "$work/home-mutter" "$work/home-kwin_x11" "$work/home-kwin_wayland"
 for wm in openbox fluxbox; do
   if ! command -v Xvfb >/dev/null || ! command -v $wm >/dev/null; then
     echo "SKIP $wm: Xvfb or $wm is not installed"
@@ -145,5 +248,21 @@ if command -v weston >/dev/null; then
   done
 else
   echo "SKIP weston: Weston is not installed"
+fi
+if command -v mutter >/dev/null && command -v gdbus >/dev/null && command -v dbus-daemon >/dev/null; then
+  # Full HD and a netbook at 100 %; a laptop's and a netbook's screen at
+  # GNOME's 200 %; full HD at its fractional 125 %, 150 % and 175 %.
+  for screen_scale in 1920x1080:1 1024x600:1 3840x2160:2 2048x1200:2 1920x1080:1.25 1920x1080:1.5 1920x1080:1.75; do
+    on_mutter_wayland ${screen_scale%:*} ${screen_scale#*:}
+  done
+else
+  echo "SKIP mutter-wayland: mutter, gdbus or dbus-daemon is not installed"
+fi
+if command -v kwin_wayland >/dev/null && command -v dbus-send >/dev/null && command -v dbus-daemon >/dev/null; then
+  for screen_scale in 1920x1080:1 1024x600:1 1920x1080:1.5; do
+    on_kwin_wayland ${screen_scale%:*} ${screen_scale#*:}
+  done
+else
+  echo "SKIP kwin-wayland: kwin_wayland, dbus-send or dbus-daemon is not installed"
 fi
 exit $failed

@@ -5,6 +5,7 @@
 // compositor reports (size, application id). tests/desktop_check.sh starts
 // each desktop (openbox on Xvfb, Weston) at each scale and screen size and
 // runs this there.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <cmath>
 #include <xcb/xcb.h>
 
@@ -147,6 +149,64 @@ std::optional<QRect> westonView(const QString &appId)
                  QPoint(m.captured(3).toInt() - 1, m.captured(4).toInt() - 1));
 }
 
+// KWin's own view of the window of `appId`, frame included: a script of
+// its own prints it into KWin's log (QUENDRIX_COMPOSITOR_LOG), tagged.
+std::optional<QRect> kwinView(const QString &appId)
+{
+    static int asked = 0;
+    const QString tag = QStringLiteral("quendrix-view-%1").arg(++asked);
+    QTemporaryFile script(QDir::tempPath() + "/kwin-view-XXXXXX.js");
+    if (!script.open())
+        return std::nullopt;
+    script.write(QStringLiteral("var c = workspace.clientList();\n"
+                                "for (var i = 0; i < c.length; ++i) if (c[i].resourceClass == '%1') {\n"
+                                "  var g = c[i].frameGeometry;\n"
+                                "  print('%2 ' + g.x + ' ' + g.y + ' ' + g.width + ' ' + g.height); }\n")
+                     .arg(appId, tag)
+                     .toUtf8());
+    script.close();
+    auto call = [](const QString &method, const QStringList &arguments) {
+        QProcess send;
+        send.start("dbus-send", QStringList{"--session", "--print-reply", "--dest=org.kde.KWin", "/Scripting",
+                                            "org.kde.kwin.Scripting." + method} +
+                                    arguments);
+        return send.waitForFinished(5000) && send.exitCode() == 0;
+    };
+    if (!call("loadScript", {"string:" + script.fileName(), "string:" + tag}) || !call("start", {}))
+        return std::nullopt;
+    QFile log(qEnvironmentVariable("QUENDRIX_COMPOSITOR_LOG"));
+    const QRegularExpression line(tag + " (-?\\d+) (-?\\d+) (\\d+) (\\d+)");
+    for (int i = 0; i < 20; ++i, QTest::qWait(100)) {
+        if (!log.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const auto m = line.match(QString::fromUtf8(log.readAll()));
+        log.close();
+        if (m.hasMatch())
+            return QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+    }
+    return std::nullopt;
+}
+
+// The compositor's view of the window where it can be asked (Weston, KWin);
+// nothing for GNOME's mutter, which tells no client about other windows.
+// In the compositor's own pixels.
+std::optional<QRect> compositorView()
+{
+    const QString compositor = qEnvironmentVariable("QUENDRIX_COMPOSITOR");
+    if (compositor == "weston")
+        return westonView(quendrix::kAppId);
+    if (compositor == "kwin")
+        return kwinView(quendrix::kAppId);
+    return std::nullopt;
+}
+
+// How many of the window's pixels make one of the compositor's: its output
+// scale, without the scale Qt applies on its own (QT_SCALE_FACTOR).
+qreal bufferScale(const QWidget *window)
+{
+    return window->devicePixelRatio() / qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
+}
+
 // A short session: a cell, an operation, the note, then Ende ends the loop.
 void session(FormFixture &fixture)
 {
@@ -254,10 +314,10 @@ void TestDesktop::x11()
     const qreal dpr = fixture.form->devicePixelRatio();
     const long grown = residentKb() - memoryShown;
     qInfo("scale %g, work area %dx%d%+d%+d, frame %u %u %u %u, outer %dx%d%+d%+d, zoom %g, shown after %lld ms, "
-          "memory %+ld kB in a second",
+          "resident %ld kB, %+ld kB in a second",
           dpr, area.width(), area.height(), area.x(), area.y(), extents[0], extents[1], extents[2], extents[3],
           outer.width(), outer.height(), outer.x(), outer.y(), quendrix::kZoomSteps[fixture.form->zoomStep()],
-          exposedAfter, grown);
+          exposedAfter, memoryShown, grown);
     // A figure that cannot be is a broken measurement, not a small one.
     QVERIFY2(memoryShown > 4 * 1024 && memoryShown < 1024 * 1024,
              qPrintable(QStringLiteral("resident memory of %1 kB when shown").arg(memoryShown)));
@@ -379,44 +439,101 @@ void TestDesktop::x11()
     session(fixture);
 }
 
-// On Wayland, Qt draws the frame: the compositor sees a window of the design
-// size with the application id of the desktop entry. Where it goes is the
-// compositor's choice.
+// On Wayland: the compositor sees a window with the application id of the
+// desktop entry, of the design size where it fits the output, and never
+// larger than the output at any step; where it goes is the compositor's
+// choice. QUENDRIX_OUTPUT is the output's size in the compositor's own
+// pixels (a 2560 x 1600 screen at GNOME's 200 %: 1280x800, of which Qt 6.4
+// believes twice as much); QUENDRIX_COMPOSITOR says whose view to ask.
 void TestDesktop::wayland()
 {
     if (!QGuiApplication::platformName().startsWith("wayland"))
         QSKIP("not on Wayland");
+    const long before = residentKb();
     FormFixture fixture;
     const qreal scale = fixture.form->devicePixelRatio();
     QCOMPARE(QGuiApplication::desktopFileName(), quendrix::kAppId);
     QVERIFY(QFile::exists(QUENDRIX_SOURCE_DIR "/data/" + QString(quendrix::kAppId) + ".desktop"));
-    std::optional<QRect> view;
-    QTRY_VERIFY((view = westonView(quendrix::kAppId)).has_value());
-    const QMargins frame = fixture.form->windowHandle()->frameMargins();
-    qInfo("scale %g, Weston shows %dx%d%+d%+d; Qt: client %dx%d, frame %d %d %d %d", scale, view->width(),
-          view->height(), view->x(), view->y(), fixture.form->width(), fixture.form->height(), frame.left(),
-          frame.top(), frame.right(), frame.bottom());
-    const QRect output(QPoint(0, 0), fixture.form->screen()->availableGeometry().size() * scale);
-    // The compositor's panel is not known to a client: room is left for one.
-    const QMargins frameDevice = frame * scale;
-    const int start = expectedStart(output.size() - QSize(0, quendrix::kUnknownPanel) * scale, scale, frameDevice);
-    QCOMPARE(fixture.form->zoomStep(), start);
-    const QSize design = outerAt(quendrix::kZoomSteps[start], scale, frameDevice);
-    const int slack = slackOf(scale);
-    QVERIFY(std::abs(view->width() - design.width()) <= slack);
-    QVERIFY(std::abs(view->height() - design.height()) <= slack);
+    const QStringList told = qEnvironmentVariable("QUENDRIX_OUTPUT").split('x');
+    QCOMPARE(told.size(), 2);
+    // From here on in the window's device pixels.
+    const qreal buffer = bufferScale(fixture.form.get());
+    const QRect output(0, 0, std::lround(told[0].toInt() * buffer), std::lround(told[1].toInt() * buffer));
+    auto viewNow = [&]() -> std::optional<QRect> {
+        const auto view = compositorView();
+        if (!view)
+            return std::nullopt;
+        return QRectF(QPointF(view->topLeft()) * buffer, QSizeF(view->size()) * buffer).toRect();
+    };
+    QTest::qWait(500); // the compositor's first configure, and any frame it draws
+    std::optional<QRect> view = viewNow();
+    // The frame as the compositor draws it: Qt's own, or the compositor's,
+    // which only its view of the window shows.
+    QMargins frame = fixture.form->windowHandle()->frameMargins() * scale;
+    if (view && frame.isNull()) {
+        const QSize client = fixture.form->size() * scale;
+        frame = QMargins(0, view->height() - client.height(), 0, 0);
+    }
+    const long memory = residentKb();
+    qInfo("scale %g, output %dx%d, compositor shows %dx%d%+d%+d; Qt: client %dx%d, frame %d %d %d %d, memory %ld kB",
+          scale, output.width(), output.height(), view ? view->width() : 0, view ? view->height() : 0,
+          view ? view->x() : 0, view ? view->y() : 0, fixture.form->width(), fixture.form->height(), frame.left(),
+          frame.top(), frame.right(), frame.bottom(), memory);
+    QVERIFY2(memory > 4 * 1024 && memory < 1024 * 1024 && memory > before,
+             qPrintable(QStringLiteral("resident memory of %1 kB when shown").arg(memory)));
+    if (const long limit = qEnvironmentVariableIntValue("QUENDRIX_MEMORY_KB"); limit > 0)
+        QVERIFY2(memory <= limit, qPrintable(QStringLiteral("%1 kB resident, more than %2").arg(memory).arg(limit)));
 
-    // Zoomed as far as it goes, it stays on the output. (Weston gives a
-    // window on a headless output no keyboard focus, so no keys.)
-    for (int step = int(quendrix::kZoomSteps.size()) - 1; step > start; --step)
-        if (fixture.form->setZoomStep(step))
-            break;
-    QTest::qWait(300);
-    QTRY_VERIFY((view = westonView(quendrix::kAppId)).has_value());
-    qInfo("zoomed to %g: Weston shows %dx%d%+d%+d on an output of %dx%d",
-          quendrix::kZoomSteps[fixture.form->zoomStep()], view->width(), view->height(), view->x(), view->y(),
-          output.width(), output.height());
-    QVERIFY(output.contains(*view) || fixture.form->zoomStep() == 0);
+    // The compositor's panel is not known to a client: room is left for one.
+    const QSize area = output.size() - QSize(0, quendrix::kUnknownPanel) * scale;
+    const int start = expectedStart(area, scale, frame);
+    QCOMPARE(fixture.form->zoomStep(), start);
+    const int slack = slackOf(scale);
+    auto outerNow = [&] { return (fixture.form->size() * scale).grownBy(frame); };
+    auto hasSize = [&](const QSize &expected, int off) {
+        const QSize outer = view ? view->size() : outerNow();
+        return std::abs(outer.width() - expected.width()) <= off && std::abs(outer.height() - expected.height()) <= off;
+    };
+    const QSize startSize = outerAt(quendrix::kZoomSteps[start], scale, frame);
+    QVERIFY2(hasSize(startSize, slack), qPrintable(QString("outer %1x%2, design %3x%4")
+                                                       .arg((view ? view->size() : outerNow()).width())
+                                                       .arg((view ? view->size() : outerNow()).height())
+                                                       .arg(startSize.width())
+                                                       .arg(startSize.height())));
+
+    const QSize startSeen = view ? view->size() : outerNow();
+
+    // Every step the window offers, up to the largest, keeps the whole window
+    // on the output; then back to the start, to the pixel. (Where the frame's
+    // border is an odd number of device pixels, Qt counts it a pixel wider.)
+    int largest = start;
+    for (int step = 0; step < int(quendrix::kZoomSteps.size()) && fixture.form->setZoomStep(step); ++step) {
+        largest = step;
+        const QSize expected = outerAt(quendrix::kZoomSteps[step], scale, frame);
+        QTRY_VERIFY2_WITH_TIMEOUT((view = viewNow(), hasSize(expected, slack + 1)),
+                                  qPrintable(QString("at %1: %2x%3, not %4x%5")
+                                                 .arg(quendrix::kZoomSteps[step])
+                                                 .arg((view ? view->size() : outerNow()).width())
+                                                 .arg((view ? view->size() : outerNow()).height())
+                                                 .arg(expected.width())
+                                                 .arg(expected.height())),
+                                  15000);
+        const QSize outer = view ? view->size() : outerNow();
+        QVERIFY2((outer.width() <= output.width() && outer.height() <= output.height()) || step == 0,
+                 qPrintable(QString("at %1: %2x%3 on an output of %4x%5")
+                                .arg(quendrix::kZoomSteps[step])
+                                .arg(outer.width())
+                                .arg(outer.height())
+                                .arg(output.width())
+                                .arg(output.height())));
+        if (view)
+            QVERIFY2(output.contains(*view) || step == 0,
+                     qPrintable(QString("at %1: past the output's edge").arg(quendrix::kZoomSteps[step])));
+    }
+    qInfo("largest step %g", quendrix::kZoomSteps[largest]);
+    QVERIFY(largest >= start);
+    QVERIFY(fixture.form->setZoomStep(start));
+    QTRY_VERIFY_WITH_TIMEOUT((view = viewNow(), hasSize(startSeen, 0)), 15000);
     session(fixture);
 }
 

@@ -11,6 +11,9 @@
 #include <cmath>
 #include <qpa/qplatformwindow.h>
 
+#ifdef QUENDRIX_HAVE_WAYLAND
+#include "wayland/compositor.h"
+#endif
 #ifdef QUENDRIX_HAVE_XCB
 #include "x11/x11frame.h"
 #endif
@@ -30,8 +33,12 @@ QRect usableArea(const QWidget *window)
 #endif
     const QScreen *screen = window->screen();
     QRect area = screen->availableGeometry();
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && area == screen->geometry())
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && area == screen->geometry()) {
+#ifdef QUENDRIX_HAVE_WAYLAND
+        area = compositorScreenGeometry(screen);
+#endif
         area.setHeight(area.height() - kUnknownPanel);
+    }
     return area;
 }
 
@@ -124,6 +131,12 @@ void Placement::expectFrame()
 #endif
     QWindow *handle = m_window->windowHandle();
     m_frame = frameOf(handle);
+#ifdef QUENDRIX_HAVE_WAYLAND
+    // A compositor that draws the frame (KWin) does not say how large it is,
+    // and Qt counts none: a title bar is assumed, in the compositor's pixels.
+    if (m_frame.isNull() && compositorDrawsFrames())
+        m_frame = QMarginsF(0, kServerTitleBar, 0, 0);
+#endif
 #ifdef QUENDRIX_HAVE_XCB
     if (const auto frame = frameExtents(handle))
         m_frame = *frame;

@@ -22,9 +22,12 @@ namespace quendrix {
 // work area is the whole screen, room is left for one.
 [[nodiscard]] QRect usableArea(const QWidget *window);
 inline constexpr int kUnknownPanel = 48;
-// The title bar assumed, in device pixels, where an X11 window manager does
-// not tell its frame before the window is mapped (KWin's is 37 to 41 high).
+// The title bar assumed where the desktop does not tell its frame: an X11
+// window manager before the window is mapped (in device pixels; KWin's is 37
+// to 41 high, and known soon after), and a Wayland compositor that draws it
+// (in its own pixels; never told, so KWin's with its default look).
 inline constexpr int kUnknownTitleBar = 40;
+inline constexpr int kServerTitleBar = 37;
 
 [[nodiscard]] QRect placedOuter(const QSize &outer, const QRect &workArea);
 

@@ -11,6 +11,9 @@
 #include "access/accessibility.h"
 #include "buildconfig.h"
 #include "widgets/formstyle.h"
+#ifdef QUENDRIX_HAVE_WAYLAND
+#include "wayland/compositor.h"
+#endif
 
 namespace quendrix {
 
@@ -58,6 +61,19 @@ void initApplication()
     addBuiltInFonts();
     FormStyle::install();
     installAccessibleFactory();
+#ifdef QUENDRIX_HAVE_WAYLAND
+    avoidGlDriverWhereUnused();
+#endif
+}
+
+bool isChosenNotice(const QString &message)
+{
+#ifdef QUENDRIX_HAVE_WAYLAND
+    return isUnusedGlNotice(message);
+#else
+    Q_UNUSED(message);
+    return false;
+#endif
 }
 
 } // namespace quendrix

@@ -6,9 +6,15 @@
 
 #include "desktop/identity.h"
 
+class QString;
+
 namespace quendrix {
 
 // Call right after constructing the QApplication.
 void initApplication();
+
+// Whether Qt's `message` only reports what initApplication chose on purpose,
+// and need not worry a user reading the terminal.
+[[nodiscard]] bool isChosenNotice(const QString &message);
 
 } // namespace quendrix

@@ -58,7 +58,8 @@ QtMessageHandler qtHandler = nullptr;
 void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
-        qtHandler(type, context, message);
+        if (!quendrix::isChosenNotice(message))
+            qtHandler(type, context, message);
         return;
     }
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));

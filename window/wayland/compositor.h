@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a Wayland compositor says about its outputs and frames, asked over a
+// connection of the program's own: Qt 6.4 keeps its answers to itself, and
+// gets two of them wrong for this window (GNOME's screen at twice its size
+// when scaled, KWin's frame not counted).
+#pragma once
+
+#include <QRect>
+
+class QScreen;
+
+namespace quendrix {
+
+// The geometry of `screen` in device-independent pixels. GNOME's mutter, in
+// its usual layout, gives a scaled output's logical size as its mode size
+// (2560 x 1600 at scale 2 instead of 1280 x 800), and Qt 6.4 takes that for
+// the screen's size; where an output shows that sign, its mode divided by its
+// scale is the screen. Elsewhere, Qt's geometry as it is.
+[[nodiscard]] QRect compositorScreenGeometry(const QScreen *screen);
+
+// True where the compositor offers to draw windows' frames itself (KWin,
+// sway): Qt 6.4 then asks it to, and the frame is not in Qt's frame margins.
+[[nodiscard]] bool compositorDrawsFrames();
+
+// A window that draws nothing with OpenGL needs no GL driver where the
+// compositor draws the frame: Qt 6.4 otherwise loads the driver (40 MB and
+// more in software) only to learn whether it may draw its own title bar.
+// Called after the application is made and before any window is.
+void avoidGlDriverWhereUnused();
+
+// Whether `message` is Qt's note that the buffer integration above was not
+// loaded, which is what was asked for.
+[[nodiscard]] bool isUnusedGlNotice(const QString &message);
+
+} // namespace quendrix
