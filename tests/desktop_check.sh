@@ -149,10 +149,9 @@ set_mutter_scale() { # SCREEN SCALE
   DBUS_SESSION_BUS_ADDRESS=$bus gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
     --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.ApplyMonitorsConfig \
     "$serial" 1 "[(0, 0, $mutter_scale, 0, true, [('Meta-0', $mode, @a{sv} {})])]" "{}" >/dev/null || return 1
-  await sh -c "DBUS_SESSION_BUS_ADDRESS=$bus gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
-    --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.GetCurrentState \
-    | grep -q '(0, 0, $mutter_scale[.,]'"
+  await mutter_has_scale "$mutter_scale"
 }
+mutter_has_scale() { mutter_state | grep -q "(0, 0, $1[.,]"; }
 on_mutter_wayland() { # SCREEN SCALE
   local name="mutter-wayland $1 x$2"
   wanted "$name" || return 0
