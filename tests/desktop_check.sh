@@ -152,8 +152,8 @@ set_mutter_scale() { # SCREEN SCALE
   await mutter_has_scale "$mutter_scale"
 }
 mutter_has_scale() { mutter_state | grep -q "(0, 0, $1[.,]"; }
-on_mutter_wayland() { # SCREEN SCALE
-  local name="mutter-wayland $1 x$2"
+on_mutter_wayland() { # SCREEN SCALE [QT_SCALE_FACTOR]
+  local name="mutter-wayland $1 x$2${3:+ qt$3}"
   wanted "$name" || return 0
   local runtime=$work/runtime-$RANDOM socket=quendrix-test-$RANDOM home=$work/home-mutter-$RANDOM
   mkdir -m 700 "$runtime"
@@ -175,7 +175,8 @@ on_mutter_wayland() { # SCREEN SCALE
     echo "SKIP $name: mutter offers no scale $2 for $1"
   else
     run "$name" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-      DBUS_SESSION_BUS_ADDRESS="$bus" QUENDRIX_COMPOSITOR=mutter QUENDRIX_OUTPUT="$(logical "$1" "$mutter_scale")"
+      DBUS_SESSION_BUS_ADDRESS="$bus" QUENDRIX_COMPOSITOR=mutter QUENDRIX_OUTPUT="$(logical "$1" "$mutter_scale")" \
+      QT_SCALE_FACTOR="${3:-1}"
   fi
   stop $mutter $bus_pid
 }
@@ -186,7 +187,7 @@ on_mutter_wayland() { # SCREEN SCALE
 # it runs without the file capability the installed one has, which a
 # process without that privilege may not start. Where the compositor draws
 # the frame, the window loads no OpenGL driver: it takes no more memory
-# than on X11 (QUENDRIX_MEMORY_KB, from the X11 runs' figure).
+# than on X11 (QUENDRIX_MEMORY_KB, from the X11 runs' figure; 0 for none).
 on_kwin_wayland() { # SCREEN SCALE
   local name="kwin-wayland $1 x$2"
   wanted "$name" || return 0
@@ -250,9 +251,14 @@ else
 fi
 if command -v mutter >/dev/null && command -v gdbus >/dev/null && command -v dbus-daemon >/dev/null; then
   # Full HD and a netbook at 100 %; a laptop's and a netbook's screen at
-  # GNOME's 200 %; full HD at its fractional 125 %, 150 % and 175 %.
+  # GNOME's 200 %; full HD at its fractional 125 %, 150 % and 175 %. (With
+  # Qt's own scale at 2 on top, SCREEN:1:2, GNOME's compositor answers a
+  # resize late, with a size Qt 6.4 takes a pixel off: the window can then
+  # start, or come back with Ctrl+0, a pixel from the size asked for. Seen,
+  # not yet mended.)
   for screen_scale in 1920x1080:1 1024x600:1 3840x2160:2 2048x1200:2 1920x1080:1.25 1920x1080:1.5 1920x1080:1.75; do
-    on_mutter_wayland ${screen_scale%:*} ${screen_scale#*:}
+    IFS=: read -r screen scale qt <<<"$screen_scale"
+    on_mutter_wayland "$screen" "$scale" $qt
   done
 else
   echo "SKIP mutter-wayland: mutter, gdbus or dbus-daemon is not installed"

@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryFile>
 #include <cmath>
+#include <qpa/qplatformwindow.h>
 #include <xcb/xcb.h>
 
 #include "design/formlayout.h"
@@ -467,12 +468,16 @@ void TestDesktop::wayland()
     };
     QTest::qWait(500); // the compositor's first configure, and any frame it draws
     std::optional<QRect> view = viewNow();
-    // The frame as the compositor draws it: Qt's own, or the compositor's,
-    // which only its view of the window shows.
+    // The frame: Qt's own, or the compositor's, which only its view of the
+    // window shows. The window sizes itself by the frame as QWindow tells
+    // it; what is drawn is the platform's, which QWindow rounds to whole
+    // device-independent pixels (at Qt's scale 2 a border of 3 pixels is
+    // told as 4).
     QMargins frame = fixture.form->windowHandle()->frameMargins() * scale;
+    QMargins drawn = fixture.form->windowHandle()->handle()->frameMargins() * buffer;
     if (view && frame.isNull()) {
         const QSize client = fixture.form->size() * scale;
-        frame = QMargins(0, view->height() - client.height(), 0, 0);
+        frame = drawn = QMargins(0, view->height() - client.height(), 0, 0);
     }
     const long memory = residentKb();
     qInfo("scale %g, output %dx%d, compositor shows %dx%d%+d%+d; Qt: client %dx%d, frame %d %d %d %d, memory %ld kB",
@@ -489,7 +494,7 @@ void TestDesktop::wayland()
     const int start = expectedStart(area, scale, frame);
     QCOMPARE(fixture.form->zoomStep(), start);
     const int slack = slackOf(scale);
-    auto outerNow = [&] { return (fixture.form->size() * scale).grownBy(frame); };
+    auto outerNow = [&] { return (fixture.form->size() * scale).grownBy(drawn); };
     auto hasSize = [&](const QSize &expected, int off) {
         const QSize outer = view ? view->size() : outerNow();
         return std::abs(outer.width() - expected.width()) <= off && std::abs(outer.height() - expected.height()) <= off;
@@ -532,8 +537,24 @@ void TestDesktop::wayland()
     }
     qInfo("largest step %g", quendrix::kZoomSteps[largest]);
     QVERIFY(largest >= start);
-    QVERIFY(fixture.form->setZoomStep(start));
-    QTRY_VERIFY_WITH_TIMEOUT((view = viewNow(), hasSize(startSeen, 0)), 15000);
+    // Weston gives a window on a headless output no keyboard focus, and so
+    // no keys: there the step is set as Ctrl+0 sets it. (On Wayland Qt Test
+    // takes a window that is shown for active.)
+    QWindow *window = fixture.form->windowHandle();
+    const bool focused = QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window; }, 2000);
+    if (focused)
+        QTest::keyClick(fixture.form.get(), Qt::Key_0, Qt::ControlModifier);
+    else
+        QVERIFY(fixture.form->setZoomStep(start));
+    qInfo("back to the start %s", focused ? "by Ctrl+0" : "by its step (no keyboard focus)");
+    QCOMPARE(fixture.form->zoomStep(), start);
+    QTRY_VERIFY2_WITH_TIMEOUT((view = viewNow(), hasSize(startSeen, 0)),
+                              qPrintable(QString("back at the start %1x%2, first %3x%4")
+                                             .arg((view ? view->size() : outerNow()).width())
+                                             .arg((view ? view->size() : outerNow()).height())
+                                             .arg(startSeen.width())
+                                             .arg(startSeen.height())),
+                              15000);
     session(fixture);
 }
 
