@@ -251,12 +251,11 @@ else
 fi
 if command -v mutter >/dev/null && command -v gdbus >/dev/null && command -v dbus-daemon >/dev/null; then
   # Full HD and a netbook at 100 %; a laptop's and a netbook's screen at
-  # GNOME's 200 %; full HD at its fractional 125 %, 150 % and 175 %. (With
-  # Qt's own scale at 2 on top, SCREEN:1:2, GNOME's compositor answers a
-  # resize late, with a size Qt 6.4 takes a pixel off: the window can then
-  # start, or come back with Ctrl+0, a pixel from the size asked for. Seen,
-  # not yet mended.)
-  for screen_scale in 1920x1080:1 1024x600:1 3840x2160:2 2048x1200:2 1920x1080:1.25 1920x1080:1.5 1920x1080:1.75; do
+  # GNOME's 200 %; full HD at its fractional 125 %, 150 % and 175 %; and
+  # full HD with Qt's own scale at 2, where each change of focus would make
+  # the window a pixel larger.
+  for screen_scale in 1920x1080:1 1024x600:1 3840x2160:2 2048x1200:2 1920x1080:1.25 1920x1080:1.5 1920x1080:1.75 \
+    1920x1080:1:2; do
     IFS=: read -r screen scale qt <<<"$screen_scale"
     on_mutter_wayland "$screen" "$scale" $qt
   done

@@ -232,11 +232,15 @@ long residentKb()
 
 // The whole window at `zoom`, in device pixels: the design's client zoomed,
 // in the frame the desktop draws (device pixels too), which does not zoom.
-QSize outerAt(double zoom, qreal dpr, const QMargins &frame)
+// Where the frame drawn is not the one the window is told (Qt rounds its
+// own to whole device-independent pixels), the client follows the told one
+// and the drawn one goes round it.
+QSize outerAt(double zoom, qreal dpr, const QMargins &frame, const std::optional<QMargins> &drawn = {})
 {
     const QSizeF f(frame.left() + frame.right(), frame.top() + frame.bottom());
     const QSize client = ((QSizeF(694, 546) - f / dpr) * zoom).toSize(); // whole device-independent pixels
-    return (QSizeF(client) * dpr + f).toSize();
+    const QMargins d = drawn.value_or(frame);
+    return (QSizeF(client) * dpr + QSizeF(d.left() + d.right(), d.top() + d.bottom())).toSize();
 }
 
 // The step the window should start at on a work area of `area` device
@@ -499,7 +503,7 @@ void TestDesktop::wayland()
         const QSize outer = view ? view->size() : outerNow();
         return std::abs(outer.width() - expected.width()) <= off && std::abs(outer.height() - expected.height()) <= off;
     };
-    const QSize startSize = outerAt(quendrix::kZoomSteps[start], scale, frame);
+    const QSize startSize = outerAt(quendrix::kZoomSteps[start], scale, frame, drawn);
     QVERIFY2(hasSize(startSize, slack), qPrintable(QString("outer %1x%2, design %3x%4")
                                                        .arg((view ? view->size() : outerNow()).width())
                                                        .arg((view ? view->size() : outerNow()).height())
@@ -514,7 +518,7 @@ void TestDesktop::wayland()
     int largest = start;
     for (int step = 0; step < int(quendrix::kZoomSteps.size()) && fixture.form->setZoomStep(step); ++step) {
         largest = step;
-        const QSize expected = outerAt(quendrix::kZoomSteps[step], scale, frame);
+        const QSize expected = outerAt(quendrix::kZoomSteps[step], scale, frame, drawn);
         QTRY_VERIFY2_WITH_TIMEOUT((view = viewNow(), hasSize(expected, slack + 1)),
                                   qPrintable(QString("at %1: %2x%3, not %4x%5")
                                                  .arg(quendrix::kZoomSteps[step])

@@ -255,35 +255,64 @@ void Placement::setClientGeometry(const QRect &client)
         handle->setMinimumSize(QSize(1, 1));
         handle->setBaseSize(client.size());
     }
+    // Before setGeometry: on Wayland the resize arrives within it.
+    m_asked = client.size();
+    m_askedAt.start();
+    m_askedAgain = false;
     m_window->setGeometry(client);
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        m_asked = client.size();
-        m_askedAt.start();
-        m_askedAgain = false;
-    }
 }
 
-// An X11 window manager busy with an earlier request (KWin, compositing in
-// software) can answer a resize with the size before it, a moment later:
-// the window would keep the old size at the new zoom and cut the content
-// off. Such a late answer is overruled, once, unless the window manager has
-// maximized the window meanwhile (GNOME's does so by itself on a small
-// screen); a resize by the user, later, stands.
+// A window manager or compositor busy with an earlier request (KWin on X11,
+// compositing in software; Weston) can answer a resize with the size before
+// it, a moment later: the window would keep the old size at the new zoom
+// and cut the content off. Such a late answer is overruled, once, unless the
+// window manager has maximized the window meanwhile (GNOME's does so by
+// itself on a small screen); a resize by the user, later, stands.
+//
+// And Qt 6.4 on Wayland, where its own scale factor leaves its frame with
+// half pixels (QT_SCALE_FACTOR=2: a border of 3 pixels is 1.5), answers
+// each configure that leaves the size to the window (GNOME's compositor
+// sends one at every change of focus) with the size the window has,
+// measured through the rounded frame: a pixel larger each time. There a
+// size a pixel off the one asked for is set back, whenever it comes, unless
+// the compositor insists (a fourth time within a second).
 bool Placement::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_window || event->type() != QEvent::Resize || !m_askedAt.isValid() || m_askedAgain)
+    if (watched != m_window || event->type() != QEvent::Resize || !m_askedAt.isValid())
         return false;
     const QSize size = static_cast<QResizeEvent *>(event)->size();
-    if (size != m_asked && m_askedAt.elapsed() < kLateAnswerMs) {
+    const auto taken = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    if (size == m_asked || (m_window->windowState() & taken))
+        return false;
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const bool late = !m_askedAgain && m_askedAt.elapsed() < kLateAnswerMs;
+    const bool pixelOff =
+        wayland && std::abs(size.width() - m_asked.width()) <= 1 && std::abs(size.height() - m_asked.height()) <= 1;
+    if (!m_setBackAt.isValid() || m_setBackAt.elapsed() > kInsistsMs) {
+        m_setBackAt.start();
+        m_setBacks = 0;
+    }
+    const bool insists = m_setBacks >= kSetBacks;
+    if (late) {
         m_askedAgain = true;
         // A maximizing window manager sets the state just after the size.
-        QTimer::singleShot(kStateSettlesMs, this, [this] {
-            const auto taken = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-            if (m_window->size() != m_asked && !(m_window->windowState() & taken))
-                m_window->resize(m_asked);
-        });
+        setBack(kStateSettlesMs);
+    } else if (pixelOff && !insists) {
+        ++m_setBacks;
+        setBack(0);
+    } else if (wayland) {
+        m_asked = size; // the user's, from now on
     }
     return false;
+}
+
+void Placement::setBack(int afterMs)
+{
+    QTimer::singleShot(afterMs, this, [this] {
+        const auto taken = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+        if (m_window->size() != m_asked && !(m_window->windowState() & taken))
+            m_window->resize(m_asked);
+    });
 }
 
 } // namespace quendrix

@@ -86,6 +86,7 @@ private:
     [[nodiscard]] QSize pageClient() const;
 #endif
     void setClientGeometry(const QRect &client);
+    void setBack(int afterMs);
 
     QWidget *m_window;
     std::function<QSize()> m_clientSize;
@@ -98,6 +99,11 @@ private:
     QSize m_asked;
     QElapsedTimer m_askedAt;
     bool m_askedAgain = false;
+    // How often, within a second from when, a size a pixel off the one asked
+    // for (on Wayland, also the user's last size) was set back.
+    static constexpr int kInsistsMs = 1000, kSetBacks = 3;
+    QElapsedTimer m_setBackAt;
+    int m_setBacks = 0;
 };
 
 } // namespace quendrix
