@@ -54,6 +54,7 @@ wm_command() { # NAME
   case $1 in
     mutter) echo dbus-run-session -- mutter --x11 --replace ;;
     kwin_x11) echo dbus-run-session -- kwin_x11 --replace ;;
+    gnome-shell) echo dbus-run-session -- "$work/gnome-shell-x11" ;;
     *) echo "$1" ;;
   esac
 }
@@ -89,6 +90,10 @@ on_x11() { # WM SCREEN SCALE [ENV...]
     echo "SKIP $name $2 x$3: $name did not start ($(tail -n 1 "$work/wm.log"))"
   else
     sleep 0.3
+    # GNOME Shell's top bar takes its room a moment after the shell is up,
+    # as it would have long before a pupil starts a program.
+    [ "$name" = gnome-shell ] &&
+      patience=150 await sh -c "DISPLAY=$display xprop -root _NET_WORKAREA | grep -qE '= [0-9]+, [1-9]'"
     run "$name $2 x$3" DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$3" "${extra[@]}"
   fi
   stop $wm $xvfb
@@ -152,8 +157,21 @@ set_mutter_scale() { # SCREEN SCALE
   await mutter_has_scale "$mutter_scale"
 }
 mutter_has_scale() { mutter_state | grep -q "(0, 0, $1[.,]"; }
+# GNOME Shell is mutter with the shell on top: its top bar, its overview at
+# the start, and its own view of the windows. It asks the system bus for
+# logind, which a sandbox may not have: there its system bus is the private
+# session's, where nobody answers, as on a machine without logind.
+shell_ready() {
+  DBUS_SESSION_BUS_ADDRESS=$bus gdbus introspect --session --dest org.gnome.Shell \
+    --object-path /org/gnome/Shell/Introspect >/dev/null
+}
 on_mutter_wayland() { # SCREEN SCALE [QT_SCALE_FACTOR]
-  local name="mutter-wayland $1 x$2${3:+ qt$3}"
+  on_gnome_wayland mutter "$@"
+}
+on_gnome_wayland() { # mutter|gnome-shell SCREEN SCALE [QT_SCALE_FACTOR]
+  local program=$1
+  shift
+  local name="$program-wayland $1 x$2${3:+ qt$3}"
   wanted "$name" || return 0
   local runtime=$work/runtime-$RANDOM socket=quendrix-test-$RANDOM home=$work/home-mutter-$RANDOM
   mkdir -m 700 "$runtime"
@@ -164,21 +182,26 @@ on_mutter_wayland() { # SCREEN SCALE [QT_SCALE_FACTOR]
     echo "SKIP $name: no D-Bus session"
     return
   fi
-  env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="$bus" HOME="$home" \
-    XDG_CONFIG_HOME="$home/.config" GSETTINGS_BACKEND=keyfile mutter --wayland --headless --no-x11 \
-    --virtual-monitor "$1" --wayland-display "$socket" >"$work/mutter.log" 2>&1 &
-  local mutter=$!
-  pids+=($mutter)
-  if ! patience=150 await mutter_state || ! await test -S "$runtime/$socket"; then
-    echo "SKIP $name: mutter did not start ($(tail -n 1 "$work/mutter.log"))"
+  env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="$bus" \
+    DBUS_SYSTEM_BUS_ADDRESS="$bus" HOME="$home" XDG_CONFIG_HOME="$home/.config" GSETTINGS_BACKEND=keyfile \
+    $program --wayland --headless --no-x11 --virtual-monitor "$1" --wayland-display "$socket" \
+    >"$work/$program.log" 2>&1 &
+  local compositor=$!
+  pids+=($compositor)
+  if ! patience=150 await mutter_state || ! await test -S "$runtime/$socket" ||
+    { [ $program = gnome-shell ] && ! patience=150 await shell_ready; }; then
+    echo "SKIP $name: $program did not start ($(grep -v '^$' "$work/$program.log" | tail -n 1))"
   elif ! set_mutter_scale "$1" "$2"; then
-    echo "SKIP $name: mutter offers no scale $2 for $1"
+    echo "SKIP $name: $program offers no scale $2 for $1"
   else
+    # In GNOME's usual layout the shell's own pixels are the screen's.
+    local device=()
+    [[ $program = gnome-shell && $2 =~ ^[0-9]+$ ]] && device=(QUENDRIX_VIEW_IN_DEVICE_PIXELS=1)
     run "$name" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-      DBUS_SESSION_BUS_ADDRESS="$bus" QUENDRIX_COMPOSITOR=mutter QUENDRIX_OUTPUT="$(logical "$1" "$mutter_scale")" \
-      QT_SCALE_FACTOR="${3:-1}"
+      DBUS_SESSION_BUS_ADDRESS="$bus" QUENDRIX_COMPOSITOR=$program "${device[@]}" \
+      QUENDRIX_OUTPUT="$(logical "$1" "$mutter_scale")" QT_SCALE_FACTOR="${3:-1}"
   fi
-  stop $mutter $bus_pid
+  stop $compositor $bus_pid
 }
 
 # KDE's compositor on a virtual output of SCREEN in its own pixels, each
@@ -214,7 +237,12 @@ on_kwin_wayland() { # SCREEN SCALE
   stop $kwin $bus_pid
 }
 
-mkdir -p "$work/home-openbox" "$work/home-fluxbox" "$work/home-mutter" "$work/home-kwin_x11" "$work/home-kwin_wayland"
+# GNOME Shell on X11, its system bus its session's (see shell_ready below).
+printf '#!/bin/sh\nDBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS exec gnome-shell --x11 --replace\n' \
+  >"$work/gnome-shell-x11"
+chmod +x "$work/gnome-shell-x11"
+mkdir -p "$work/home-openbox" "$work/home-fluxbox" "$work/home-mutter" "$work/home-kwin_x11" "$work/home-kwin_wayland" \
+  "$work/home-gnome-shell"
 for wm in openbox fluxbox; do
   if ! command -v Xvfb >/dev/null || ! command -v $wm >/dev/null; then
     echo "SKIP $wm: Xvfb or $wm is not installed"
@@ -226,8 +254,9 @@ for wm in openbox fluxbox; do
     done
   done
 done
-# GNOME's window manager, and KDE's with a panel as Plasma's (44 pixels).
-for wm in mutter kwin_x11; do
+# GNOME's window manager, KDE's with a panel as Plasma's (44 pixels), and
+# GNOME Shell with its top bar.
+for wm in mutter kwin_x11 gnome-shell; do
   if ! command -v Xvfb >/dev/null || ! command -v $wm >/dev/null || ! command -v dbus-run-session >/dev/null; then
     echo "SKIP $wm: Xvfb, $wm or dbus-run-session is not installed"
     continue
@@ -261,6 +290,15 @@ if command -v mutter >/dev/null && command -v gdbus >/dev/null && command -v dbu
   done
 else
   echo "SKIP mutter-wayland: mutter, gdbus or dbus-daemon is not installed"
+fi
+if command -v gnome-shell >/dev/null && command -v gdbus >/dev/null && command -v dbus-daemon >/dev/null; then
+  # The whole of GNOME as Debian starts it, on full HD at 100 %, 200 % and
+  # 150 %, and on a netbook.
+  for screen_scale in 1920x1080:1 3840x2160:2 1024x600:1 1920x1080:1.5; do
+    on_gnome_wayland gnome-shell ${screen_scale%:*} ${screen_scale#*:}
+  done
+else
+  echo "SKIP gnome-shell-wayland: gnome-shell, gdbus or dbus-daemon is not installed"
 fi
 if command -v kwin_wayland >/dev/null && command -v dbus-send >/dev/null && command -v dbus-daemon >/dev/null; then
   for screen_scale in 1920x1080:1 1024x600:1 1920x1080:1.5; do

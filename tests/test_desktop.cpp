@@ -5,6 +5,9 @@
 // compositor reports (size, application id). tests/desktop_check.sh starts
 // each desktop (openbox on Xvfb, Weston) at each scale and screen size and
 // runs this there.
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -89,6 +92,21 @@ struct X11 {
             memcpy(states.data(), bytes.constData(), states.size() * 4);
         return states.contains(atom("_NET_WM_STATE_MAXIMIZED_VERT")) ||
                states.contains(atom("_NET_WM_STATE_MAXIMIZED_HORZ"));
+    }
+    // Asks the window manager to activate `w` as a pager or taskbar would
+    // (source 2): a click on the window in GNOME Shell's overview, which it
+    // starts in, and which keeps an application's own request from focusing.
+    void activate(xcb_window_t w) const
+    {
+        xcb_client_message_event_t message = {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = w;
+        message.type = atom("_NET_ACTIVE_WINDOW");
+        message.data.data32[0] = 2;
+        xcb_send_event(c, false, root(w), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(c);
     }
     xcb_window_t root(xcb_window_t w) const
     {
@@ -190,6 +208,33 @@ std::optional<QRect> kwinView(const QString &appId)
 
 // The compositor's view of the window where it can be asked (Weston, KWin);
 // nothing for GNOME's mutter, which tells no client about other windows.
+// GNOME Shell's own view of the window of `appId`: its size, frame included
+// (the shell tells no place). It tells only the desktop portal, whose name
+// the test takes on its private bus.
+std::optional<QRect> gnomeShellView(const QString &appId)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.registerService("org.freedesktop.impl.portal.desktop.gnome");
+    const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall("org.gnome.Shell", "/org/gnome/Shell/Introspect",
+                                                                       "org.gnome.Shell.Introspect", "GetWindows"));
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    const auto windows = qvariant_cast<QDBusArgument>(reply.arguments().at(0));
+    std::optional<QRect> view;
+    windows.beginMap();
+    while (!windows.atEnd()) {
+        quint64 id = 0;
+        QVariantMap properties;
+        windows.beginMapEntry();
+        windows >> id >> properties;
+        windows.endMapEntry();
+        if (properties.value("wm-class").toString() == appId)
+            view = QRect(0, 0, properties.value("width").toInt(), properties.value("height").toInt());
+    }
+    windows.endMap();
+    return view;
+}
+
 // In the compositor's own pixels.
 std::optional<QRect> compositorView()
 {
@@ -198,6 +243,8 @@ std::optional<QRect> compositorView()
         return westonView(quendrix::kAppId);
     if (compositor == "kwin")
         return kwinView(quendrix::kAppId);
+    if (compositor == "gnome-shell")
+        return gnomeShellView(quendrix::kAppId);
     return std::nullopt;
 }
 
@@ -412,6 +459,7 @@ void TestDesktop::x11()
 
     // Zoomed as far as it goes by the keys, the frame grows and stays inside
     // the work area; Ctrl+0 brings back the very size it started at.
+    x.activate(win);
     QVERIFY(QTest::qWaitForWindowActive(fixture.form.get()));
     for (int i = 0; i < int(quendrix::kZoomSteps.size()); ++i)
         QTest::keyClick(fixture.form.get(), Qt::Key_Plus, Qt::ControlModifier);
@@ -464,11 +512,13 @@ void TestDesktop::wayland()
     // From here on in the window's device pixels.
     const qreal buffer = bufferScale(fixture.form.get());
     const QRect output(0, 0, std::lround(told[0].toInt() * buffer), std::lround(told[1].toInt() * buffer));
+    // GNOME Shell at a whole scale tells its view in device pixels already.
+    const qreal viewScale = qEnvironmentVariableIsSet("QUENDRIX_VIEW_IN_DEVICE_PIXELS") ? 1 : buffer;
     auto viewNow = [&]() -> std::optional<QRect> {
         const auto view = compositorView();
         if (!view)
             return std::nullopt;
-        return QRectF(QPointF(view->topLeft()) * buffer, QSizeF(view->size()) * buffer).toRect();
+        return QRectF(QPointF(view->topLeft()) * viewScale, QSizeF(view->size()) * viewScale).toRect();
     };
     QTest::qWait(500); // the compositor's first configure, and any frame it draws
     std::optional<QRect> view = viewNow();
