@@ -108,6 +108,12 @@ QMarginsF frameOf(QWindow *window)
     return QMarginsF(window->frameMargins());
 }
 
+// Maximized, full screen or minimized: its size is then the desktop's.
+bool takenByTheDesktop(const QWidget *window)
+{
+    return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+}
+
 } // namespace
 
 Placement::Placement(QWidget *window, std::function<QSize()> clientSize)
@@ -281,8 +287,7 @@ bool Placement::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_window || event->type() != QEvent::Resize || !m_askedAt.isValid())
         return false;
     const QSize size = static_cast<QResizeEvent *>(event)->size();
-    const auto taken = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-    if (size == m_asked || (m_window->windowState() & taken))
+    if (size == m_asked || takenByTheDesktop(m_window))
         return false;
     const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     const bool late = !m_askedAgain && m_askedAt.elapsed() < kLateAnswerMs;
@@ -309,8 +314,7 @@ bool Placement::eventFilter(QObject *watched, QEvent *event)
 void Placement::setBack(int afterMs)
 {
     QTimer::singleShot(afterMs, this, [this] {
-        const auto taken = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-        if (m_window->size() != m_asked && !(m_window->windowState() & taken))
+        if (m_window->size() != m_asked && !takenByTheDesktop(m_window))
             m_window->resize(m_asked);
     });
 }
