@@ -10,6 +10,8 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "access/readingorder.h"
+#include "design/formlayout.h"
 #include "formfixture.h"
 #include "testmain.h"
 #include "widgets/updown.h"
@@ -96,6 +98,8 @@ private slots:
     void noteTakesTheFocus();
     void escapeAfterTheNote_data();
     void escapeAfterTheNote();
+    void readingOrder_data();
+    void readingOrder();
 
 private:
     std::unique_ptr<FormFixture> fixture;
@@ -576,6 +580,41 @@ void TestAccess::escapeAfterTheNote()
     QCOMPARE(spy.escapes, 1);
     QCOMPARE(heard.announcements, QStringList{});
     QVERIFY(!fixture->shown("Info"));
+}
+
+// The order a browser's screen reader reads the window in, a group at a time:
+// headers and registers from the top, each row as a number is read, the
+// rest as Tab goes; inside a group each control with its own label.
+void TestAccess::readingOrder_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QStringList>("children");
+    QTest::newRow("window") << "Form1" << QStringList{"Panel2",    "Panel7",  "Panel1",   "Panel3", "Panel4",
+                                                      "resButton", "Panel5",  "Panel6",   "Ende",   "Panel8",
+                                                      "Panel9",    "Panel10", "Feedback", "Info",   "ok"};
+    QTest::newRow("register A") << "Panel1" << QStringList{"Label3", "A7", "A6", "A5",     "A4",    "A3",
+                                                           "A2",     "A1", "A0", "Label1", "ALabel"};
+    QTest::newRow("register C, no tab stops")
+        << "Panel4" << QStringList{"Label7", "C7", "C6", "C5", "C4", "C3", "C2", "C1", "C0", "Label4", "CLabel"};
+    QTest::newRow("operations") << "Panel5" << QStringList{"Label6", "Ops0",    "Label12", "Ops1",   "Label13",
+                                                           "Ops2",   "Label14", "Ops3",    "Label15"};
+    QTest::newRow("shifts, n: over its count")
+        << "Panel6" << QStringList{"Label16", "Shift1", "Shift2", "Label17", "Shift", "Shift3", "Shift4"};
+    QTest::newRow("switch") << "Panel8" << QStringList{"ACheck", "Label9"};
+}
+
+void TestAccess::readingOrder()
+{
+    QFETCH(QString, parent);
+    QFETCH(QStringList, children);
+    const QHash<QString, int> &order = quendrix::readingOrder();
+    QStringList got;
+    for (const quendrix::ControlEntry &entry : quendrix::formLayout())
+        if (entry.parent == parent)
+            got << entry.name;
+    QCOMPARE(order.size(), qsizetype(quendrix::formLayout().size()));
+    std::sort(got.begin(), got.end(), [&](const QString &a, const QString &b) { return order[a] < order[b]; });
+    QCOMPARE(got, children);
 }
 
 QUENDRIX_TEST_MAIN(TestAccess)
