@@ -5,6 +5,7 @@
 // as the screen allows. Run on a 4K screen, a 1280 x 1024 projector and a
 // 640 x 480 screen, where the window starts below 100 %.
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QShortcut>
 #include <QWheelEvent>
 
@@ -195,12 +196,28 @@ void TestZoom::wheel()
     };
     turn(120, {});
     QCOMPARE(fixture->form->zoomStep(), design);
+#ifdef Q_OS_WASM
+    // A browser's notch can be less than 120 (Firefox's is 36): the first
+    // turn after a pause is a step at once; the rest of it adds up.
+    turn(36, Qt::ControlModifier);
+    QCOMPARE(fixture->form->zoomStep(), design + 1);
+    turn(36, Qt::ControlModifier);
+    turn(36, Qt::ControlModifier);
+    QCOMPARE(fixture->form->zoomStep(), design + 1);
+    QElapsedTimer pause; // no timer fires in a browser's test: waited out here
+    pause.start();
+    while (pause.elapsed() < 400) {
+    }
+    turn(-36, Qt::ControlModifier);
+    QCOMPARE(fixture->form->zoomStep(), design);
+#else
     turn(60, Qt::ControlModifier);
     QCOMPARE(fixture->form->zoomStep(), design);
     turn(60, Qt::ControlModifier);
     QCOMPARE(fixture->form->zoomStep(), design + 1);
     turn(-120, Qt::ControlModifier);
     QCOMPARE(fixture->form->zoomStep(), design);
+#endif
 }
 
 // Below the smallest step and beyond the largest that fits, the keys do

@@ -25,10 +25,24 @@ CHROMIUM = os.environ.get('CHROMIUM', '/usr/bin/chromium')
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       '.wasm': 'application/wasm', '.js': 'text/javascript'}
-    pages = {}  # path -> bytes served in place of a file
+    pages = {}   # path -> bytes served in place of a file
+    broken = {}  # path -> how the server gets that file wrong: see BROKEN
+    extra = {}   # headers sent with every answer, such as a security policy
+
+    # What a school's server may do to a file: lose it, send its login page
+    # instead, drop the line half-way, or stop sending.
+    BROKEN = ('missing', 'html', 'cut', 'stall')
+
+    def end_headers(self):
+        for name, value in self.extra.items():
+            self.send_header(name, value)
+        super().end_headers()
 
     def do_GET(self):
-        page = self.pages.get(self.path.split('?')[0])
+        path = self.path.split('?')[0]
+        if path in self.broken:
+            return self.serve_broken(path, self.broken[path])
+        page = self.pages.get(path)
         if page is None:
             return super().do_GET()
         self.send_response(200)
@@ -37,17 +51,50 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(page)
 
+    def do_HEAD(self):
+        if self.broken.get(self.path.split('?')[0]) == 'missing':
+            return self.send_error(404)
+        return super().do_HEAD()
+
+    def serve_broken(self, path, how):
+        if how == 'missing':
+            return self.send_error(404)
+        if how == 'html':
+            page = b'<!DOCTYPE html><html lang="de"><title>Anmeldung</title><p>Bitte melden Sie sich an.</p></html>'
+            self.send_response(200)
+            self.send_header('Content-Type', 'text/html; charset=utf-8')
+            self.send_header('Content-Length', str(len(page)))
+            self.end_headers()
+            self.wfile.write(page)
+            return None
+        with open(self.translate_path(path), 'rb') as f:
+            data = f.read()
+        self.send_response(200)
+        self.send_header('Content-Type', self.guess_type(path))
+        self.send_header('Content-Length', str(len(data)))
+        self.end_headers()
+        self.wfile.write(data[:len(data) // 2])
+        self.wfile.flush()
+        if how == 'stall':
+            time.sleep(120)
+        self.close_connection = True
+        return None
+
     def log_message(self, *args):
         pass
 
 
-def serve(folder, pages=None, port=0, background=True):
+def serve(folder, pages=None, port=0, background=True, broken=None, headers=None):
     """Serves `folder` on 127.0.0.1 (only: nobody else needs to reach it);
     returns the server, its port in server.server_address[1]. In the
-    background unless told otherwise; then call serve_forever()."""
-    handler = type('FolderHandler', (Handler,), {'pages': dict(pages or {})})
+    background unless told otherwise; then call serve_forever(). `broken`
+    maps paths to how they are served wrong (Handler.BROKEN), `headers` are
+    sent with every answer."""
+    handler = type('FolderHandler', (Handler,), {'pages': dict(pages or {}), 'broken': dict(broken or {}),
+                                                 'extra': dict(headers or {})})
     server = http.server.ThreadingHTTPServer(('127.0.0.1', port),
                                              functools.partial(handler, directory=folder))
+    server.daemon_threads = True
     if background:
         threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
@@ -56,7 +103,7 @@ def serve(folder, pages=None, port=0, background=True):
 class Browser:
     """One headless Chromium with one page, closed on exit from `with`."""
 
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, extra_args=()):
         self.profile = tempfile.mkdtemp(prefix='quendrix-chromium-')
         # As a machine with no network and no GPU needs it: no background
         # connections, WebGL from the software renderer.
@@ -64,7 +111,7 @@ class Browser:
             [CHROMIUM, '--headless=new', '--no-sandbox', '--no-first-run', '--disable-background-networking',
              '--disable-component-update', '--disable-sync', '--disable-quic', '--use-angle=swiftshader',
              '--enable-unsafe-swiftshader', '--force-renderer-accessibility', '--remote-debugging-port=0',
-             f'--window-size={width},{height}', f'--user-data-dir={self.profile}', 'about:blank'],
+             f'--window-size={width},{height}', f'--user-data-dir={self.profile}', *extra_args, 'about:blank'],
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         port = None
         for line in self.process.stderr:

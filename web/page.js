@@ -4,10 +4,15 @@
 // a canvas as its screen, and keeps, for screen readers, hidden elements
 // that stand for the window's controls (the program sends what they are,
 // window/browser/webmirror.cpp). What a screen reader does to them goes back to the
-// program. When the program ends, the page says so and can start it again.
+// program. When the program ends, the page says so and can start it again;
+// when it cannot load, the page says why and what to do.
 'use strict';
 
 (function () {
+  // The page's own script has come: the note for a page whose script is
+  // missing stays away (page.css).
+  document.documentElement.classList.add('scripted');
+
   const $ = (id) => document.getElementById(id);
   const windowEl = $('window');
   const client = $('client');
@@ -16,45 +21,203 @@
   let module = null;       // the running program's Emscripten module
   let compiled = null;     // the compiled program
   let canvas = null;
+  let activeStandIn = null; // the id of the stand-in of the control with the focus
+  let focusSettles = false;  // the canvas has just taken the focus: no stand-in yet
+  let running = false;     // the program has started
+  let mirrored = false;    // and told the page its controls
+
+  // A download that has not moved for this long is given up.
+  const STALL_SECONDS = 30;
+  // What a server that forbids WebAssembly needs to send instead.
+  const POLICY_LINE = "Content-Security-Policy: default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
 
   function show(id) {
-    for (const section of ['loading', 'unsupported', 'ended'])
+    for (const section of ['loading', 'problem', 'ended'])
       $(section).hidden = section !== id;
     windowEl.classList.toggle('running', id === 'window');
   }
 
-  function unsupported(why) {
-    show('unsupported');
-    if (why)
-      $('unsupported-text').textContent = 'Dieser Browser kann Quendrix nicht ausführen: ' + why;
+  // ---- When it cannot load: what happened and what to do, for a teacher.
+
+  class Problem extends Error {
+    constructor(kind, details = {}) {
+      super(kind);
+      this.kind = kind;
+      this.details = details;
+    }
   }
 
-  function canRun() {
-    if (typeof WebAssembly !== 'object')
-      return false;
-    const test = document.createElement('canvas');
-    return !!(window.WebGLRenderingContext && test.getContext('webgl'));
+  const megabytes = (bytes) => (bytes / 1e6).toLocaleString('de-DE', { maximumFractionDigits: 1 }) + ' MB';
+
+  function explain(kind, d) {
+    const copyAll = 'Bitte kopieren Sie alle Dateien von Quendrix vollständig auf den Server und versuchen Sie es dann erneut.';
+    switch (kind) {
+    case 'folder':
+      return {
+        said: 'Quendrix wurde direkt aus einem Ordner geöffnet (die Adresse beginnt mit file://). ' +
+              'So lädt dieser Browser das Programm nicht.',
+        help: 'Legen Sie den Ordner auf einen Webserver, etwa den der Schule, und öffnen Sie Quendrix über dessen ' +
+              'Adresse. Auf dem eigenen Rechner genügt ein kleiner Server: im Ordner „python3 -m http.server 8000“ ' +
+              'starten und dann http://localhost:8000/ öffnen.',
+      };
+    case 'missing':
+      return { said: `Die Datei ${d.file} fehlt auf dem Server (Fehler ${d.status}).`, help: copyAll, retry: true };
+    case 'server':
+      return {
+        said: `Der Server hat die Datei ${d.file} nicht geliefert (Fehler ${d.status}).`,
+        help: 'Vielleicht ist er gerade überlastet. Bitte versuchen Sie es in einem Moment erneut.',
+        retry: true,
+      };
+    case 'wrong':
+      return {
+        said: `Der Server hat statt der Programmdatei ${d.file} etwas anderes geschickt, zum Beispiel eine Webseite.`,
+        help: 'Meist fehlt die Datei auf dem Server, oder er verlangt vorher eine Anmeldung. ' + copyAll,
+        retry: true,
+      };
+    case 'cut':
+      return {
+        said: `Die Programmdatei ${d.file} ist nur zum Teil angekommen (${megabytes(d.got)} von ${megabytes(d.want)}).`,
+        help: 'Die Verbindung wurde unterbrochen, oder die Datei auf dem Server ist unvollständig. ' +
+              'Bitte versuchen Sie es erneut; hilft das nicht: ' + copyAll,
+        retry: true,
+      };
+    case 'broken':
+      return { said: `Die Programmdatei ${d.file} ist beschädigt.`, help: copyAll, retry: true };
+    case 'offline':
+      return {
+        said: `Die Verbindung zum Server ist abgebrochen, während ${d.file} geladen wurde.`,
+        help: 'Bitte prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.',
+        retry: true,
+      };
+    case 'stalled':
+      return {
+        said: `Das Laden kommt seit ${STALL_SECONDS} Sekunden nicht voran.`,
+        help: 'Das Netz ist vielleicht überlastet oder unterbrochen. Bitte versuchen Sie es erneut, ' +
+              'wenn weniger Rechner gleichzeitig laden.',
+        retry: true,
+      };
+    case 'policy':
+      return {
+        said: 'Die Sicherheitsregeln dieses Servers (Content-Security-Policy) verbieten WebAssembly, ' +
+              'und ohne WebAssembly läuft Quendrix nicht.',
+        help: 'Wer den Server betreut, erlaubt es für Quendrix mit dieser Zeile in den Antworten des Servers:',
+        line: POLICY_LINE,
+      };
+    case 'no-wasm':
+      return {
+        said: 'Dieser Browser kann Quendrix nicht ausführen: WebAssembly fehlt oder ist abgeschaltet.',
+        help: 'Ein aktueller Browser (Chromium, Chrome, Edge, Firefox oder Safari) hat WebAssembly; ' +
+              'vielleicht ist es hier durch eine Einstellung oder Richtlinie abgeschaltet.',
+      };
+    case 'crashed':
+      return {
+        said: 'Quendrix ist mit einem Fehler stehen geblieben.',
+        help: 'Bitte laden Sie die Seite neu.',
+        retry: true,
+      };
+    default:
+      return {
+        said: 'Quendrix konnte nicht gestartet werden.',
+        help: 'Bitte versuchen Sie es erneut.',
+        retry: true,
+      };
+    }
   }
 
-  // The program's bytes, with the bar following them. The size is the one
-  // the build wrote into the page: a server that compresses the file gives
-  // no usable length of its own.
-  async function download(url) {
+  function failed(error) {
+    if (failed.shown)
+      return;
+    failed.shown = true;
+    console.error(error);
+    const kind = error instanceof Problem ? error.kind : running ? 'crashed' : 'unknown';
+    const text = explain(kind, error instanceof Problem ? error.details : {});
+    show('problem');
+    $('problem').dataset.kind = kind;
+    // Written once the section shows, so that a screen reader hears the alert.
+    $('problem-said').textContent = text.said;
+    $('problem-help').textContent = text.help;
+    $('problem-line').textContent = text.line || '';
+    $('problem-line').hidden = !text.line;
+    $('retry').hidden = !text.retry;
+    if (text.retry)
+      $('retry').focus();
+  }
+  $('retry').addEventListener('click', () => location.reload());
+
+  // A server's Content-Security-Policy that forbids WebAssembly is told by
+  // the browser as an event, beside the compile error.
+  let policyForbids = false;
+  document.addEventListener('securitypolicyviolation', (e) => {
+    if (/eval/.test(e.blockedURI) || /eval/.test(e.sample || ''))
+      policyForbids = true;
+  });
+
+  const fromFolder = location.protocol === 'file:';
+
+  function networkProblem(file) {
+    return new Problem(fromFolder ? 'folder' : 'offline', { file });
+  }
+
+  function httpProblem(file, response) {
+    return new Problem([404, 410].includes(response.status) ? 'missing' : 'server',
+                       { file, status: response.status });
+  }
+
+  // Watches the loading as a whole: when nothing has arrived for a while,
+  // the download is stopped and `stalled` rejects.
+  function watchdog() {
+    const controller = new AbortController();
+    let last = Date.now();
+    let timer = null;
+    const stalled = new Promise((resolve, reject) => {
+      timer = setInterval(() => {
+        if (Date.now() - last > STALL_SECONDS * 1000) {
+          clearInterval(timer);
+          controller.abort();
+          reject(new Problem('stalled'));
+        }
+      }, 1000);
+    });
+    stalled.catch(() => {});
+    return {
+      signal: controller.signal,
+      stalled,
+      moved() { last = Date.now(); },
+      stop() { clearInterval(timer); },
+    };
+  }
+
+  // The program's bytes, with the bar following them, checked before they
+  // are compiled. The size is the one the build wrote into the page: a
+  // server that compresses the file gives no usable length of its own.
+  async function download(file, watch) {
     const total = Number(document.body.dataset.wasmBytes) || 0;
-    const response = await fetch(url);
+    let response;
+    try {
+      response = await fetch(file, { signal: watch.signal });
+    } catch (error) {
+      throw networkProblem(file);
+    }
     if (!response.ok)
-      throw new Error(url + ': ' + response.status + ' ' + response.statusText);
-    const reader = response.body.getReader();
+      throw httpProblem(file, response);
     const parts = [];
     let received = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done)
-        break;
-      parts.push(value);
-      received += value.length;
-      if (total)
-        $('progress').value = Math.min(received / total, 1);
+    try {
+      const reader = response.body.getReader();
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done)
+          break;
+        parts.push(value);
+        received += value.length;
+        watch.moved();
+        if (total)
+          $('progress').value = Math.min(received / total, 1);
+      }
+    } catch (error) {
+      if (watch.signal.aborted)
+        throw new Problem('stalled');
+      throw received ? new Problem('cut', { file, got: received, want: total || received }) : networkProblem(file);
     }
     const bytes = new Uint8Array(received);
     let at = 0;
@@ -62,18 +225,103 @@
       bytes.set(part, at);
       at += part.length;
     }
+    const magic = [0x00, 0x61, 0x73, 0x6d]; // "\0asm"
+    if (received < 4 || magic.some((b, i) => bytes[i] !== b))
+      throw new Problem('wrong', { file });
+    if (total && received < total)
+      throw new Problem('cut', { file, got: received, want: total });
+    if (total && received > total)
+      throw new Problem('wrong', { file });
     return bytes;
   }
 
-  function loadScript(url) {
+  function loadScript(file, watch) {
     return new Promise((resolve, reject) => {
       const script = document.createElement('script');
-      script.src = url;
-      script.onload = resolve;
-      script.onerror = () => reject(new Error(url + ' lädt nicht'));
+      script.src = file;
+      script.onload = () => {
+        watch.moved();
+        resolve();
+      };
+      // A script element does not tell why; the server is asked again.
+      script.onerror = async () => {
+        try {
+          const response = await fetch(file, { method: 'HEAD', cache: 'no-store' });
+          reject(response.ok ? new Problem('broken', { file }) : httpProblem(file, response));
+        } catch (error) {
+          reject(networkProblem(file));
+        }
+      };
       document.body.appendChild(script);
     });
   }
+
+  async function compile(bytes) {
+    try {
+      return await WebAssembly.compile(bytes);
+    } catch (error) {
+      // The policy's event comes after the error, a task later.
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      if (policyForbids || /Content.Security|CSP|unsafe-eval/i.test(String(error)))
+        throw new Problem('policy');
+      throw new Problem('broken', { file: 'quendrix.wasm' });
+    }
+  }
+
+  async function load() {
+    if (typeof WebAssembly !== 'object')
+      return failed(new Problem('no-wasm'));
+    const watch = watchdog();
+    try {
+      const [bytes] = await Promise.race([
+        Promise.all([download('quendrix.wasm', watch), loadScript('quendrix.js', watch)]), watch.stalled]);
+      $('loading-text').textContent = 'Quendrix wird gestartet …';
+      compiled = await compile(bytes);
+      start();
+    } catch (error) {
+      failed(error);
+    } finally {
+      watch.stop();
+    }
+  }
+
+  // ---- The program on its canvas.
+
+  // Keys that are the browser's, not the program's: back and forward, reload,
+  // the address bar, tabs and windows, full screen. Qt would take them all.
+  function forBrowser(e) {
+    const ctrl = e.ctrlKey || e.metaKey;
+    if (['F5', 'F6', 'F11', 'F12', 'BrowserBack', 'BrowserForward', 'BrowserRefresh', 'BrowserHome'].includes(e.key))
+      return true;
+    if (e.altKey && !ctrl)
+      return ['ArrowLeft', 'ArrowRight', 'Home', 'd', 'D'].includes(e.key);
+    if (ctrl && !e.altKey)
+      return ['r', 'R', 'l', 'L', 't', 'T', 'n', 'N', 'w', 'W', 'q', 'Q', 'Tab', 'PageUp', 'PageDown'].includes(e.key);
+    return false;
+  }
+
+  // Ahead of the program (first on the way down to the canvas: Qt listens
+  // there and, for its on-screen keyboard, on the window): a browser's key
+  // passes it by, and so does Tab at the end of the window's focus chain, so
+  // that the keyboard can always leave the program for the browser.
+  window.addEventListener('keydown', (e) => {
+    if (!canvas || e.target !== canvas)
+      return;
+    if (forBrowser(e)) {
+      e.stopPropagation();
+      return;
+    }
+    const plainTab = e.key === 'Tab' && !e.ctrlKey && !e.altKey && !e.metaKey;
+    if (plainTab && module && module.quendrixTabLeaves(!e.shiftKey)) {
+      e.stopPropagation();
+      // Where the browser finds nothing to go to (Chromium, backwards, after
+      // the note had the focus), the canvas lets go of the focus itself.
+      setTimeout(() => {
+        if (document.activeElement === canvas)
+          canvas.blur();
+      }, 50);
+    }
+  }, true);
 
   // A canvas as Qt wants it: editable, so that it gets the clipboard's
   // events, without the marks editing would show.
@@ -85,7 +333,8 @@
     c.style.caretColor = 'transparent';
     c.style.cursor = 'default';
     // Keys go to the program, which says through aria-activedescendant
-    // which stand-in has its focus.
+    // which stand-in has its focus; an application takes the keys itself.
+    c.setAttribute('role', 'application');
     c.setAttribute('aria-label', 'Quendrix');
     // The browser's zoom keys and Ctrl+wheel are the program's while it has
     // the focus; Qt still gets the events, only the browser does not act.
@@ -97,7 +346,33 @@
       if (e.ctrlKey)
         e.preventDefault();
     }, { passive: false });
+    // A screen reader (Orca) hands the keys to the program when the focus
+    // lands on the editable canvas itself; landing straight on the stand-in
+    // of a button, it stays in browse mode, where the arrows are its own.
+    // So a focus from outside takes the canvas first, its stand-in a moment
+    // later.
+    c.addEventListener('focus', (e) => {
+      if (e.relatedTarget && mirrorEl.contains(e.relatedTarget))
+        return;
+      focusSettles = true;
+      c.removeAttribute('aria-activedescendant');
+      setTimeout(() => {
+        focusSettles = false;
+        setAttr(c, 'aria-activedescendant', activeStandIn);
+      }, 250);
+    });
     return c;
+  }
+
+  // The window shows once the program runs and has told its controls, so
+  // that a screen reader finds them with the first picture.
+  function reveal() {
+    if (!running || !mirrored || windowEl.classList.contains('running'))
+      return;
+    show('window');
+    canvas.focus({ preventScroll: true });
+    // Qt draws in the next animation frame; the one after shows it.
+    requestAnimationFrame(() => requestAnimationFrame(() => performance.mark('quendrix-first-picture')));
   }
 
   function start() {
@@ -105,8 +380,7 @@
     client.insertBefore(canvas, mirrorEl);
     const config = {
       instantiateWasm(imports, done) {
-        WebAssembly.instantiate(compiled, imports).then((instance) => done(instance, compiled),
-                                                        (error) => failed(error));
+        WebAssembly.instantiate(compiled, imports).then((instance) => done(instance, compiled), failed);
         return {};
       },
       locateFile: (file) => file,
@@ -116,38 +390,44 @@
       }],
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
-      onAbort: (text) => failed(text),
+      onAbort: (text) => failed(new Problem('crashed', { text })),
       setStatus: (text) => {
         if (text.startsWith('Running')) {
-          show('window');
-          canvas.focus({ preventScroll: true });
-          // Qt draws in the next animation frame; the one after shows it.
-          requestAnimationFrame(() => requestAnimationFrame(() => performance.mark('quendrix-first-picture')));
+          running = true;
+          reveal();
         }
       },
     };
     createQtAppInstance(config).catch(failed);
   }
 
-  function failed(error) {
-    console.error(error);
-    unsupported(String(error));
-  }
-
-  async function load() {
-    if (!canRun()) {
-      unsupported('');
+  // The browser window resized, or its zoom changed: the program fits its
+  // window to the room the page has now, once per frame at most.
+  let refitting = false;
+  window.addEventListener('resize', () => {
+    if (refitting || !module)
       return;
-    }
-    try {
-      const [bytes] = await Promise.all([download('quendrix.wasm'), loadScript('quendrix.js')]);
-      $('loading-text').textContent = 'Quendrix wird gestartet …';
-      compiled = await WebAssembly.compile(bytes);
-      start();
-    } catch (error) {
-      failed(error);
-    }
-  }
+    refitting = true;
+    requestAnimationFrame(() => {
+      refitting = false;
+      if (module)
+        module.quendrixPageResized();
+    });
+  });
+
+  // Qt adds a text field of its own for the on-screen keyboard of touch
+  // devices; it is named, kept out of the Tab order, and put inside the page.
+  new MutationObserver((changes) => {
+    for (const change of changes)
+      for (const node of change.addedNodes)
+        if (node.tagName === 'INPUT' && node.parentNode === document.body) {
+          node.setAttribute('aria-label', 'Texteingabe für die Bildschirmtastatur');
+          node.tabIndex = -1;
+          client.appendChild(node);
+        }
+  }).observe(document.body, { childList: true });
+
+  // ---- The stand-ins.
 
   // The stand-in of a control: an element of the control's role, made the
   // first time the program mentions the control.
@@ -160,6 +440,7 @@
     text: () => document.createElement('div'),
     group: () => roleElement('group'),
   };
+  const pressable = ['button', 'checkbox', 'radio', 'spinbutton'];
 
   function roleElement(role) {
     const element = document.createElement('div');
@@ -178,9 +459,10 @@
       element.id = 'qt-' + item.name;
       element.dataset.name = item.name;
       element.dataset.role = item.role || 'group';
+      element.dataset.order = item.order;
       // Only what can be pressed listens for it: a screen reader calls
       // anything else that does "clickable".
-      if (['button', 'checkbox', 'radio', 'spinbutton'].includes(item.role))
+      if (pressable.includes(item.role))
         element.addEventListener('click', (e) => {
           e.preventDefault();
           act(item.name, 'press');
@@ -202,6 +484,16 @@
     return element;
   }
 
+  // The stand-ins of one parent in the order a screen reader should read
+  // them (the program's), moved only where they are not in it yet.
+  function reorder(parent) {
+    const children = [...parent.children];
+    const ordered = children.slice().sort((a, b) => a.dataset.order - b.dataset.order);
+    if (ordered.some((child, i) => child !== children[i]))
+      for (const child of ordered)
+        parent.appendChild(child);
+  }
+
   function act(name, action) {
     if (module)
       module.quendrixActivate(name, action);
@@ -218,18 +510,19 @@
     const element = standIn(item);
     element.hidden = item.hidden;
     if (item.hidden)
-      return;
+      return element;
     // A button and a text are named by what they hold, the rest by a label.
     if (item.role === 'text' || item.role === 'button')
       element.textContent = item.label;
     else if (item.role === 'textbox')
       element.textContent = item.value;
-    else
+    if (item.role !== 'text' && item.role !== 'button')
       setAttr(element, 'aria-label', item.label);
     setAttr(element, 'aria-description', item.description);
     setAttr(element, 'aria-checked', item.checked);
     setAttr(element, 'aria-disabled', item.disabled ? 'true' : undefined);
-    setAttr(element, 'tabindex', item.focusable ? '-1' : undefined);
+    // Reached through the program's focus, never by the browser's Tab.
+    setAttr(element, 'tabindex', pressable.includes(item.role) || item.role === 'textbox' ? '-1' : undefined);
     if (item.role === 'spinbutton') {
       setAttr(element, 'aria-valuemin', item.min);
       setAttr(element, 'aria-valuemax', item.max);
@@ -238,6 +531,7 @@
     Object.assign(element.style, {
       left: item.x + 'px', top: item.y + 'px', width: item.width + 'px', height: item.height + 'px',
     });
+    return element;
   }
 
   // The program's calls, window/browser/webpage.cpp and window/browser/webmirror.cpp.
@@ -267,11 +561,17 @@
         module.qtResizeAllScreens(null);
     },
     mirror(json) {
+      const parents = new Set();
       for (const item of JSON.parse(json))
-        update(item);
+        parents.add(update(item).parentNode);
+      parents.forEach(reorder);
+      mirrored = true;
+      reveal();
     },
     focus(name) {
-      setAttr(canvas, 'aria-activedescendant', name ? 'qt-' + name : undefined);
+      activeStandIn = name ? 'qt-' + name : null;
+      if (!focusSettles)
+        setAttr(canvas, 'aria-activedescendant', activeStandIn);
     },
     announce(text) {
       // Emptied first, so that the same words twice are said twice.
@@ -280,6 +580,7 @@
     },
     ended() {
       module = null;
+      running = false; // what the program still tells the page shows nothing again
       show('ended');
       $('restart').focus();
     },

@@ -13,6 +13,8 @@
 #include <emscripten/val.h>
 
 #include "access/accessibility.h"
+#include "access/readingorder.h"
+#include "browser/tabexit.h"
 #include "browser/webpage.h"
 #include "design/formlayout.h"
 
@@ -120,7 +122,8 @@ void PageMirror::scheduleRefresh()
 
 QJsonObject PageMirror::describe(QWidget *control, const QString &parent) const
 {
-    QJsonObject item{{"name", control->objectName()}, {"parent", parent}};
+    QJsonObject item{
+        {"name", control->objectName()}, {"parent", parent}, {"order", readingOrder().value(control->objectName())}};
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
     const QAccessible::State state = iface ? iface->state() : QAccessible::State();
     const bool shown = iface && control->isVisibleTo(m_form) && !state.invisible;
@@ -224,4 +227,6 @@ EMSCRIPTEN_BINDINGS(quendrix_mirror)
 {
     emscripten::function("quendrixActivate", &quendrix::web::activateFromPage);
     emscripten::function("quendrixFocus", &quendrix::web::focusFromPage);
+    // Here, where the page's other calls are bound, so that the linker keeps it.
+    emscripten::function("quendrixTabLeaves", &quendrix::web::tabLeavesWindow);
 }

@@ -5,12 +5,25 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <emscripten/bind.h>
 
 namespace quendrix::web {
 
 using emscripten::val;
 
 namespace {
+
+std::function<void()> &resizedReaction()
+{
+    static std::function<void()> react;
+    return react;
+}
+
+void pageResized()
+{
+    if (resizedReaction())
+        resizedReaction()();
+}
 
 double number(const val &object, const char *key)
 {
@@ -57,4 +70,14 @@ void pageEnded()
         p.call<void>("ended");
 }
 
+void onPageResized(std::function<void()> react)
+{
+    resizedReaction() = std::move(react);
+}
+
 } // namespace quendrix::web
+
+EMSCRIPTEN_BINDINGS(quendrix_page)
+{
+    emscripten::function("quendrixPageResized", &quendrix::web::pageResized);
+}

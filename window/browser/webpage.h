@@ -9,6 +9,7 @@
 #include <QMarginsF>
 #include <QSize>
 #include <emscripten/val.h>
+#include <functional>
 
 class QWidget;
 
@@ -33,5 +34,9 @@ void showOnPage(QWidget *window, const QSize &client);
 
 // The program is over: the page says so and offers to start it again.
 void pageEnded();
+
+// `react` runs whenever the page's room changes: the browser window was
+// resized, or the browser's own zoom changed.
+void onPageResized(std::function<void()> react);
 
 } // namespace quendrix::web

@@ -86,6 +86,18 @@ int Zoom::startStep() const
     return quendrix::startStep(m_outer, m_frame(), usableArea(m_window).size(), m_window->devicePixelRatio());
 }
 
+void Zoom::followRoom()
+{
+    int step = m_chosen;
+    while (step > 0 && !fits(step))
+        --step;
+    if (step != m_step) {
+        m_step = step;
+        m_relayout();
+    }
+    m_refit();
+}
+
 bool Zoom::setStep(int step)
 {
     if (!fits(step))
@@ -108,16 +120,27 @@ void Zoom::bindKeys()
     for (const auto &[key, steps] : keys)
         connect(new QShortcut(QKeySequence(key), m_window), &QShortcut::activated, this,
                 [this, steps = steps] { zoomBy(steps); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), m_window), &QShortcut::activated, this,
-            [this] { zoomTo(startStep()); });
+#ifdef Q_OS_WASM
+    // A browser hands on the plus key as typed: with Shift where "+" is a
+    // shifted key (US layouts: Shift and "="), which a desktop's keyboard
+    // map would have matched to Ctrl and "+".
+    for (const Qt::Key key : {Qt::Key_Plus, Qt::Key_Equal})
+        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | key), m_window), &QShortcut::activated, this,
+                [this] { zoomBy(+1); });
+#endif
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), m_window), &QShortcut::activated, this, [this] {
+        zoomTo(startStep());
+        m_chosen = kDesignStep;
+    });
 }
 
 void Zoom::zoomBy(int steps)
 {
     const int step = std::clamp(m_step + steps, 0, int(kZoomSteps.size()) - 1);
-    if (step != m_step && setStep(step))
+    if (step != m_step && setStep(step)) {
+        m_chosen = m_step;
         announce(m_window, QStringLiteral("Zoom ") + percent(m_step));
-    else
+    } else
         sayStaying(steps);
 }
 
@@ -156,7 +179,17 @@ bool Zoom::eventFilter(QObject *, QEvent *event)
     auto *wheel = static_cast<QWheelEvent *>(event);
     if (!(wheel->modifiers() & Qt::ControlModifier))
         return false;
+#ifdef Q_OS_WASM
+    // A browser's notch is not an eighth of a degree's 120 (Firefox gives
+    // 36): a turn that starts after a pause takes its step at once.
+    if (const int delta = wheel->angleDelta().y(); delta && (!m_wheelPause.isValid() || m_wheelPause.elapsed() > 300))
+        m_wheelTurn = delta > 0 ? 120 : -120;
+    else
+        m_wheelTurn += delta;
+    m_wheelPause.start();
+#else
     m_wheelTurn += wheel->angleDelta().y();
+#endif
     while (std::abs(m_wheelTurn) >= 120) {
         const int notch = m_wheelTurn > 0 ? 1 : -1;
         m_wheelTurn -= notch * 120;

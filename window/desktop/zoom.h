@@ -7,6 +7,7 @@
 // design/zoomfactor.h's.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMarginsF>
 #include <QObject>
 #include <QSize>
@@ -58,6 +59,10 @@ public:
     bool setStep(int step);
     // Where the window starts on its screen (100 % unless that does not fit).
     [[nodiscard]] int startStep() const;
+    // The room changed (a browser window resized or zoomed): the step the
+    // user chose last, or the largest below it that fits now, and the window
+    // placed anew.
+    void followRoom();
 
     // Ctrl and the wheel over any of the window's widgets.
     void watchWheel(const QList<QWidget *> &widgets);
@@ -76,7 +81,11 @@ private:
     std::function<QMarginsF()> m_frame;
     std::function<void()> m_relayout, m_refit;
     int m_step = kDesignStep;
-    int m_wheelTurn = 0; // eighths of a degree towards the next step
+    int m_chosen = kDesignStep; // the step the user's keys or wheel chose last
+    int m_wheelTurn = 0;        // eighths of a degree towards the next step
+#ifdef Q_OS_WASM
+    QElapsedTimer m_wheelPause;
+#endif
 };
 
 } // namespace quendrix

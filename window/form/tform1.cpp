@@ -63,6 +63,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     if (web::onPage())
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     new web::PageMirror(this);
+    // A narrower or zoomed browser window leaves the page less room, a wider
+    // one more: the window takes the step last chosen, or the largest that fits.
+    web::onPageResized([this] { m_zoom->followRoom(); });
 #endif
 }
 
