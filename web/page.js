@@ -23,6 +23,8 @@
   let canvas = null;
   let activeStandIn = null; // the id of the stand-in of the control with the focus
   let focusSettles = false;  // the canvas has just taken the focus: no stand-in yet
+  let away = !document.hasFocus(); // the browser window is in the background
+  let described = '', describedAt = -Infinity; // the focused stand-in's new description, and when
   let running = false;     // the program has started
   let mirrored = false;    // and told the page its controls
 
@@ -352,17 +354,41 @@
     // So a focus from outside takes the canvas first, its stand-in a moment
     // later.
     c.addEventListener('focus', (e) => {
-      if (e.relatedTarget && mirrorEl.contains(e.relatedTarget))
-        return;
-      focusSettles = true;
-      c.removeAttribute('aria-activedescendant');
-      setTimeout(() => {
-        focusSettles = false;
-        setAttr(c, 'aria-activedescendant', activeStandIn);
-      }, 250);
+      if (!e.relatedTarget || !mirrorEl.contains(e.relatedTarget))
+        settleFocus();
     });
     return c;
   }
+
+  // The canvas without a stand-in for a moment, then with it; and none at
+  // all while the browser window is in the background, so that coming back
+  // to it, the screen reader meets the canvas first too.
+  function settleFocus() {
+    focusSettles = true;
+    canvas.removeAttribute('aria-activedescendant');
+    clearTimeout(settleFocus.timer);
+    settleFocus.timer = setTimeout(() => {
+      focusSettles = false;
+      showActiveStandIn();
+    }, 250);
+  }
+
+  function showActiveStandIn() {
+    if (canvas)
+      setAttr(canvas, 'aria-activedescendant', focusSettles || away ? undefined : activeStandIn);
+  }
+
+  window.addEventListener('blur', () => {
+    away = true;
+    showActiveStandIn();
+  });
+  window.addEventListener('focus', () => {
+    away = false;
+    if (canvas && document.activeElement === canvas)
+      settleFocus();
+    else
+      showActiveStandIn();
+  });
 
   // The window shows once the program runs and has told its controls, so
   // that a screen reader finds them with the first picture.
@@ -518,6 +544,10 @@
       element.textContent = item.value;
     if (item.role !== 'text' && item.role !== 'button')
       setAttr(element, 'aria-label', item.label);
+    if (element.id === activeStandIn && item.description && element.getAttribute('aria-description') !== item.description) {
+      described = item.description;
+      describedAt = performance.now();
+    }
     setAttr(element, 'aria-description', item.description);
     setAttr(element, 'aria-checked', item.checked);
     setAttr(element, 'aria-disabled', item.disabled ? 'true' : undefined);
@@ -570,13 +600,27 @@
     },
     focus(name) {
       activeStandIn = name ? 'qt-' + name : null;
-      if (!focusSettles)
-        setAttr(canvas, 'aria-activedescendant', activeStandIn);
+      showActiveStandIn();
     },
     announce(text) {
-      // Emptied first, so that the same words twice are said twice.
+      // Emptied first, so that the same words twice are said twice. Where the
+      // focused control's description has just changed to give the same
+      // values ("A = 64"), a screen reader reads them there already: only
+      // the rest is said, so that each is said once, as on the desktop.
       live.textContent = '';
-      setTimeout(() => { live.textContent = text; }, 50);
+      setTimeout(() => {
+        let rest = text;
+        if (performance.now() - describedAt < 500) {
+          if (described.includes(text))
+            rest = '';
+          for (const value of rest.match(/\b[A-Za-z] = \d+/g) || [])
+            if (described.includes(value))
+              rest = rest.replace(value, '');
+        }
+        rest = rest.replace(/^[\s.,:;]+|[\s,:;]+$/g, '').replace(/\s*([.,:;])(\s*[.,:;])+/g, '$1');
+        if (/[\p{L}\p{N}]/u.test(rest))
+          live.textContent = rest;
+      }, 50);
     },
     ended() {
       module = null;
