@@ -5,6 +5,7 @@ served on 127.0.0.1: what the browser tests, the page test and the start-up
 benchmark share."""
 
 import base64
+import email.utils
 import functools
 import http.server
 import json
@@ -38,10 +39,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_header(name, value)
         super().end_headers()
 
+    precompressed = False  # sends file.br or file.gz where the browser takes it
+
     def do_GET(self):
         path = self.path.split('?')[0]
         if path in self.broken:
             return self.serve_broken(path, self.broken[path])
+        if self.precompressed and self.serve_precompressed(path):
+            return None
         page = self.pages.get(path)
         if page is None:
             return super().do_GET()
@@ -50,6 +55,30 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header('Content-Length', str(len(page)))
         self.end_headers()
         self.wfile.write(page)
+
+    def serve_precompressed(self, path):
+        """As nginx's gzip_static and brotli_static do."""
+        accepted = self.headers.get('Accept-Encoding', '')
+        for encoding, suffix in (('br', '.br'), ('gzip', '.gz')):
+            packed = self.translate_path(path) + suffix
+            if encoding in accepted and os.path.isfile(packed):
+                modified = int(os.path.getmtime(packed))
+                since = self.headers.get('If-Modified-Since')
+                if since and email.utils.parsedate_to_datetime(since).timestamp() >= modified:
+                    self.send_response(304)
+                    self.end_headers()
+                    return True
+                with open(packed, 'rb') as f:
+                    data = f.read()
+                self.send_response(200)
+                self.send_header('Content-Type', self.guess_type(path))
+                self.send_header('Content-Encoding', encoding)
+                self.send_header('Content-Length', str(len(data)))
+                self.send_header('Last-Modified', self.date_time_string(modified))
+                self.end_headers()
+                self.wfile.write(data)
+                return True
+        return False
 
     def do_HEAD(self):
         if self.broken.get(self.path.split('?')[0]) == 'missing':
@@ -84,14 +113,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def serve(folder, pages=None, port=0, background=True, broken=None, headers=None):
+def serve(folder, pages=None, port=0, background=True, broken=None, headers=None, precompressed=False):
     """Serves `folder` on 127.0.0.1 (only: nobody else needs to reach it);
     returns the server, its port in server.server_address[1]. In the
     background unless told otherwise; then call serve_forever(). `broken`
     maps paths to how they are served wrong (Handler.BROKEN), `headers` are
-    sent with every answer."""
+    sent with every answer; `precompressed` sends the .br or .gz beside a file."""
     handler = type('FolderHandler', (Handler,), {'pages': dict(pages or {}), 'broken': dict(broken or {}),
-                                                 'extra': dict(headers or {})})
+                                                 'extra': dict(headers or {}), 'precompressed': precompressed})
     server = http.server.ThreadingHTTPServer(('127.0.0.1', port),
                                              functools.partial(handler, directory=folder))
     server.daemon_threads = True

@@ -189,10 +189,12 @@
     };
   }
 
-  // The program's bytes, with the bar following them, checked before they
-  // are compiled. The size is the one the build wrote into the page: a
-  // server that compresses the file gives no usable length of its own.
-  async function download(file, watch) {
+  // The program, compiled while it downloads, with the bar following its
+  // bytes. What breaks is told apart by what arrived: the first bytes say
+  // whether it is a program at all, the count whether it is whole. The size
+  // is the one the build wrote into the page: a server that compresses the
+  // file gives no usable length of its own.
+  async function downloadAndCompile(file, watch) {
     const total = Number(document.body.dataset.wasmBytes) || 0;
     let response;
     try {
@@ -202,39 +204,53 @@
     }
     if (!response.ok)
       throw httpProblem(file, response);
-    const parts = [];
     let received = 0;
+    const head = [];  // the first four bytes
+    let lost = null;  // why the download broke off
+    const reader = response.body.getReader();
+    const counted = new ReadableStream({
+      async pull(controller) {
+        try {
+          const { done, value } = await reader.read();
+          if (done)
+            return controller.close();
+          for (let i = 0; head.length < 4 && i < value.length; ++i)
+            head.push(value[i]);
+          received += value.length;
+          watch.moved();
+          if (total)
+            $('progress').value = Math.min(received / total, 1);
+          return controller.enqueue(value);
+        } catch (error) {
+          lost = watch.signal.aborted ? new Problem('stalled')
+            : received ? new Problem('cut', { file, got: received, want: total || received }) : networkProblem(file);
+          return controller.error(lost);
+        }
+      },
+    });
+    const program = new Response(counted, { headers: { 'Content-Type': 'application/wasm' } });
+    let compiled;
     try {
-      const reader = response.body.getReader();
-      for (;;) {
-        const { done, value } = await reader.read();
-        if (done)
-          break;
-        parts.push(value);
-        received += value.length;
-        watch.moved();
-        if (total)
-          $('progress').value = Math.min(received / total, 1);
-      }
+      compiled = WebAssembly.compileStreaming ? await WebAssembly.compileStreaming(program)
+        : await WebAssembly.compile(await program.arrayBuffer());
     } catch (error) {
-      if (watch.signal.aborted)
-        throw new Problem('stalled');
-      throw received ? new Problem('cut', { file, got: received, want: total || received }) : networkProblem(file);
+      console.warn(error);
+      if (lost)
+        throw lost;
+      // A policy's event comes after the error, a task later.
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      if (policyForbids || /Content.Security|CSP|unsafe-eval/i.test(String(error)))
+        throw new Problem('policy');
+      const magic = [0x00, 0x61, 0x73, 0x6d]; // "\0asm"
+      if (magic.some((b, i) => head[i] !== b))
+        throw new Problem('wrong', { file });
+      if (total && received < total)
+        throw new Problem('cut', { file, got: received, want: total });
+      throw new Problem('broken', { file });
     }
-    const bytes = new Uint8Array(received);
-    let at = 0;
-    for (const part of parts) {
-      bytes.set(part, at);
-      at += part.length;
-    }
-    const magic = [0x00, 0x61, 0x73, 0x6d]; // "\0asm"
-    if (received < 4 || magic.some((b, i) => bytes[i] !== b))
-      throw new Problem('wrong', { file });
-    if (total && received < total)
-      throw new Problem('cut', { file, got: received, want: total });
-    if (total && received > total)
-      throw new Problem('wrong', { file });
-    return bytes;
+    if (total && received !== total)
+      throw received < total ? new Problem('cut', { file, got: received, want: total }) : new Problem('wrong', { file });
+    return compiled;
   }
 
   function loadScript(file, watch) {
@@ -258,27 +274,14 @@
     });
   }
 
-  async function compile(bytes) {
-    try {
-      return await WebAssembly.compile(bytes);
-    } catch (error) {
-      // The policy's event comes after the error, a task later.
-      await new Promise((resolve) => setTimeout(resolve, 100));
-      if (policyForbids || /Content.Security|CSP|unsafe-eval/i.test(String(error)))
-        throw new Problem('policy');
-      throw new Problem('broken', { file: 'quendrix.wasm' });
-    }
-  }
-
   async function load() {
     if (typeof WebAssembly !== 'object')
       return failed(new Problem('no-wasm'));
     const watch = watchdog();
     try {
-      const [bytes] = await Promise.race([
-        Promise.all([download('quendrix.wasm', watch), loadScript('quendrix.js', watch)]), watch.stalled]);
+      [compiled] = await Promise.race([
+        Promise.all([downloadAndCompile('quendrix.wasm', watch), loadScript('quendrix.js', watch)]), watch.stalled]);
       $('loading-text').textContent = 'Quendrix wird gestartet …';
-      compiled = await compile(bytes);
       start();
     } catch (error) {
       failed(error);
