@@ -305,10 +305,10 @@
     return false;
   }
 
-  // Ahead of the program (first on the way down to the canvas: Qt listens
-  // there and, for its on-screen keyboard, on the window): a browser's key
-  // passes it by, and so does Tab at the end of the window's focus chain, so
-  // that the keyboard can always leave the program for the browser.
+  // Ahead of the program (on the way down to the canvas, where Qt listens):
+  // a browser's key passes it by, and so does Tab at the end of the window's
+  // focus chain, so that the keyboard can always leave the program for the
+  // browser.
   window.addEventListener('keydown', (e) => {
     if (!canvas || e.target !== canvas)
       return;
