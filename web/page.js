@@ -24,7 +24,8 @@
   let activeStandIn = null; // the id of the stand-in of the control with the focus
   let focusSettles = false;  // the canvas has just taken the focus: no stand-in yet
   let away = !document.hasFocus(); // the browser window is in the background
-  let described = '', describedAt = -Infinity; // the focused stand-in's new description, and when
+  let describedAt = -Infinity;  // when the focused stand-in's description last changed
+  let focusMovedAt = -Infinity; // when the program's focus last moved
   let running = false;     // the program has started
   let mirrored = false;    // and told the page its controls
 
@@ -547,10 +548,8 @@
       element.textContent = item.value;
     if (item.role !== 'text' && item.role !== 'button')
       setAttr(element, 'aria-label', item.label);
-    if (element.id === activeStandIn && item.description && element.getAttribute('aria-description') !== item.description) {
-      described = item.description;
+    if (element.id === activeStandIn && item.description && element.getAttribute('aria-description') !== item.description)
       describedAt = performance.now();
-    }
     setAttr(element, 'aria-description', item.description);
     setAttr(element, 'aria-checked', item.checked);
     setAttr(element, 'aria-disabled', item.disabled ? 'true' : undefined);
@@ -602,19 +601,26 @@
       reveal();
     },
     focus(name) {
-      activeStandIn = name ? 'qt-' + name : null;
+      const next = name ? 'qt-' + name : null;
+      if (next !== activeStandIn)
+        focusMovedAt = performance.now();
+      activeStandIn = next;
       showActiveStandIn();
     },
     announce(text) {
       // Emptied first, so that the same words twice are said twice. Where the
-      // focused control's description has just changed to give the same
-      // values ("A = 64"), a screen reader reads them there already: only
-      // the rest is said, so that each is said once, as on the desktop.
+      // focus has just moved, or the focused control's description has just
+      // changed, a screen reader reads that description: what it already
+      // says is not said again, so that each is said once, as on the desktop.
       live.textContent = '';
       setTimeout(() => {
         let rest = text;
-        if (performance.now() - describedAt < 500) {
-          if (described.includes(text))
+        const standIn = activeStandIn && document.getElementById(activeStandIn);
+        const described = (standIn && standIn.getAttribute('aria-description')) || '';
+        if (performance.now() - Math.max(describedAt, focusMovedAt) < 500) {
+          // Its words all there ("Zeile C … ausgeblendet"), or its values.
+          const words = (words) => words.match(/[\p{L}\p{N}]+/gu) || [];
+          if (words(text).every((word) => words(described).includes(word)))
             rest = '';
           for (const value of rest.match(/\b[A-Za-z] = \d+/g) || [])
             if (described.includes(value))
