@@ -7,13 +7,13 @@ click, key, pump, console."""
 import json
 import os
 import re
-import shutil
 import subprocess
 import tempfile
 import threading
-import time
 
 import websocket  # Debian: python3-websocket
+
+import browser
 
 FIREFOX = os.environ.get('FIREFOX', '/usr/bin/firefox-esr')
 
@@ -36,8 +36,9 @@ def plain(value):
     return inner
 
 
-class Firefox:
-    """One headless Firefox with one tab, closed on exit from `with`."""
+class Firefox(browser.Browser):
+    """One headless Firefox with one tab, closed on exit from `with`; the
+    calling, waiting and closing are browser.Browser's."""
 
     def __init__(self, width=1280, height=1024):
         self.profile = tempfile.mkdtemp(prefix='quendrix-firefox-')
@@ -67,20 +68,6 @@ class Firefox:
         self.call('browsingContext.setViewport', context=self.context, viewport={'width': width, 'height': height})
         self.call('session.subscribe', events=['log.entryAdded'])
 
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        try:
-            self.socket.close()
-        finally:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-            shutil.rmtree(self.profile, ignore_errors=True)
-
     def _receive(self, timeout):
         self.socket.settimeout(timeout)
         message = json.loads(self.socket.recv())
@@ -90,43 +77,12 @@ class Firefox:
             self.console.append(prefix + str(entry.get('text', '')))
         return message
 
-    def call(self, method, **params):
-        self.next_id += 1
-        ident = self.next_id
-        self.socket.send(json.dumps({'id': ident, 'method': method, 'params': params}))
-        while True:
-            message = self._receive(600)
-            if message.get('id') == ident:
-                if message.get('type') == 'error':
-                    raise RuntimeError(f"{method}: {message.get('error')}: {message.get('message')}")
-                return message.get('result', {})
-
-    def pump(self, seconds):
-        end = time.monotonic() + seconds
-        while (left := end - time.monotonic()) > 0:
-            try:
-                self._receive(left)
-            except websocket.WebSocketTimeoutException:
-                break
-
     def evaluate(self, expression):
         result = self.call('script.evaluate', expression=expression, target={'context': self.context},
                            awaitPromise=True, resultOwnership='none')
         if result.get('type') == 'exception':
             raise RuntimeError(result['exceptionDetails'].get('text', expression))
         return plain(result['result'])
-
-    def wait_for(self, expression, timeout=60):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            try:
-                value = self.evaluate(expression)
-            except RuntimeError:
-                value = None
-            if value:
-                return value
-            self.pump(0.05)
-        raise TimeoutError(expression)
 
     def navigate(self, url):
         self.call('browsingContext.navigate', context=self.context, url=url, wait='none')
