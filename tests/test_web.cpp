@@ -4,12 +4,14 @@
 // reader finds there, the focus, the announcements, the end) and what the
 // page's elements do to the window. The page's half is stood in for by a
 // recorder that keeps every call.
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <emscripten.h>
 #include <emscripten/val.h>
 
+#include "browser/pagefont.h"
 #include "browser/webmirror.h"
 #include "formfixture.h"
 #include "testmain.h"
@@ -82,6 +84,8 @@ private slots:
     void pageActsOnTheControls();
     void focusAndAnnouncements();
     void windowFillsTheCanvasAndEndsThePage();
+    void fontFromThePage_data();
+    void fontFromThePage();
 };
 
 void TestWeb::controlsAsAScreenReaderFindsThem_data()
@@ -199,6 +203,28 @@ void TestWeb::windowFillsTheCanvasAndEndsThePage()
     f.click("Ende");
     settle();
     QCOMPARE(calls("ended").size(), 1);
+}
+
+// The page hands over the face for other scripts as the bytes it fetched;
+// what a server sends in a font's place is refused, and nothing breaks.
+void TestWeb::fontFromThePage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("added");
+    QFile face(":/fonts/LiberationSans-Regular.ttf");
+    QVERIFY(face.open(QIODevice::ReadOnly));
+    QTest::newRow("a TrueType face") << face.readAll() << true;
+    QTest::newRow("a login page") << QByteArray("<!DOCTYPE html><title>Anmelden</title>") << false;
+    QTest::newRow("nothing") << QByteArray() << false;
+}
+
+void TestWeb::fontFromThePage()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, added);
+    const val copy = val::global("Uint8Array").new_(
+        val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char *>(bytes.constData()))));
+    QCOMPARE(quendrix::web::addFontFromPage(copy), added);
 }
 
 QUENDRIX_TEST_MAIN(TestWeb)

@@ -14,6 +14,7 @@
 
 #include "access/accessibility.h"
 #include "access/readingorder.h"
+#include "browser/pagefont.h"
 #include "browser/tabexit.h"
 #include "browser/webpage.h"
 #include "design/formlayout.h"
@@ -229,4 +230,5 @@ EMSCRIPTEN_BINDINGS(quendrix_mirror)
     emscripten::function("quendrixFocus", &quendrix::web::focusFromPage);
     // Here, where the page's other calls are bound, so that the linker keeps it.
     emscripten::function("quendrixTabLeaves", &quendrix::web::tabLeavesWindow);
+    emscripten::function("quendrixAddFont", &quendrix::web::addFontFromPage);
 }

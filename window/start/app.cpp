@@ -3,7 +3,7 @@
 #include "start/app.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -36,13 +36,20 @@ void installQtTranslation()
         delete translator;
 }
 
-// In a browser Qt knows only the faces built into it, none of which the
-// captions were measured with; Liberation Sans comes with the program there.
+// In a browser there are no system fonts: Liberation Sans, which the
+// captions were measured with, comes with the program, and is also the face
+// of Qt's own texts there (tooltips, the note's menu). The page hands over a
+// face for other scripts later (browser/pagefont.cpp).
 void addBuiltInFonts()
 {
 #ifdef Q_OS_WASM
-    for (const QFileInfo &file : QDir(QStringLiteral(":/fonts")).entryInfoList({"Liberation*.ttf"}, QDir::Files))
-        QFontDatabase::addApplicationFont(file.filePath());
+    // Named one by one: a wildcard listing costs a regular expression, which
+    // took a fifth of a second there.
+    for (const char *face : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QApplication::setFont(font);
 #endif
 }
 
