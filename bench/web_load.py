@@ -8,7 +8,9 @@ again (the browser's cache, as the next lesson has it); for each the time to
 the window's first picture and the longest stretch the page's main thread
 was blocked. Served as it is and with the files compressed beforehand (as
 nginx's gzip_static sends them; Chromium takes brotli over HTTPS only). Also
-the size of every file, as it is, gzipped and in brotli.
+the size of every file, as it is, gzipped and in brotli, and of the empty
+window built with the same Qt (the floor under the program's size) where
+the build has it (ninja quendrix_floor in the web build).
     bench/web_load.py SITE"""
 
 import gzip
@@ -34,17 +36,23 @@ def visit(chromium, url):
     return picture, chromium.evaluate('window.quendrixLongest')
 
 
+def size(name, path):
+    with open(path, 'rb') as f:
+        data = f.read()
+    packed = len(gzip.compress(data, 9))
+    brotli = len(subprocess.run(['brotli', '-q', '11', '-c', path], capture_output=True, check=True).stdout)
+    print(f'{name:24} {len(data):10} {packed:10} {brotli:13}')
+
+
 def sizes(site):
     print(f'{"file":24} {"bytes":>10} {"gzip -9":>10} {"brotli -q 11":>13}')
     for name in sorted(os.listdir(site)):
         path = os.path.join(site, name)
-        if not os.path.isfile(path) or name.endswith(('.gz', '.br')):
-            continue
-        with open(path, 'rb') as f:
-            data = f.read()
-        packed = len(gzip.compress(data, 9))
-        brotli = len(subprocess.run(['brotli', '-q', '11', '-c', path], capture_output=True, check=True).stdout)
-        print(f'{name:24} {len(data):10} {packed:10} {brotli:13}')
+        if os.path.isfile(path) and not name.endswith(('.gz', '.br')):
+            size(name, path)
+    floor = os.path.join(site, '..', 'web', 'quendrix_floor.wasm')
+    if os.path.isfile(floor):
+        size('(empty window)', floor)
 
 
 def main():
