@@ -342,6 +342,11 @@
     // which stand-in has its focus; an application takes the keys itself.
     c.setAttribute('role', 'application');
     c.setAttribute('aria-label', 'Quendrix');
+    // The window is drawn through the canvas's 2D context, not WebGL: for
+    // one small window it is as quick, and a WebGL context would cost a
+    // sixth of a second of the page's only thread at the first picture. Qt
+    // finds the canvas taken and draws through the 2D context itself.
+    c.getContext('2d');
     // The browser's zoom keys and Ctrl+wheel are the program's while it has
     // the focus; Qt still gets the events, only the browser does not act.
     c.addEventListener('keydown', (e) => {
@@ -403,6 +408,25 @@
     canvas.focus({ preventScroll: true });
     // Qt draws in the next animation frame; the one after shows it.
     requestAnimationFrame(() => requestAnimationFrame(() => performance.mark('quendrix-first-picture')));
+    addWideFont(module);
+  }
+
+  // The window draws with Liberation Sans, built in. A face for the scripts
+  // it lacks (what a pupil may type into the note) comes after the first
+  // picture, so that the window waits for none of it; without it only such
+  // letters show as boxes.
+  function addWideFont(program) {
+    fetch('DejaVuSans.ttf')
+      .then((response) => {
+        if (!response.ok)
+          throw new Error(`HTTP ${response.status}`);
+        return response.arrayBuffer();
+      })
+      .then((bytes) => {
+        if (program === module && running && !program.quendrixAddFont(new Uint8Array(bytes)))
+          throw new Error('keine Schrift');
+      })
+      .catch((error) => console.warn(`DejaVuSans.ttf: ${error.message}`));
   }
 
   function start() {

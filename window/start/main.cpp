@@ -5,6 +5,7 @@
 // Where things live: the README's layout table is the one map of the code.
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -90,7 +91,15 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     quendrix::initApplication();
 
+#ifdef Q_OS_WASM
+    // In a browser the whole of main() is one stretch on the page's only
+    // thread, in which the page can neither draw nor answer; the window is
+    // built in the event loop's first turn, a stretch of its own. exec()
+    // never returns there: the window lives as long as the page.
+    QTimer::singleShot(0, [] { (new quendrix::TForm1)->show(); });
+#else
     quendrix::TForm1 form;
     form.show();
+#endif
     return app.exec();
 }
