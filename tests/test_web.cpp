@@ -222,8 +222,9 @@ void TestWeb::fontFromThePage()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, added);
-    const val copy = val::global("Uint8Array").new_(
-        val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char *>(bytes.constData()))));
+    const val copy = val::global("Uint8Array")
+                         .new_(val(emscripten::typed_memory_view(
+                             bytes.size(), reinterpret_cast<const unsigned char *>(bytes.constData()))));
     QCOMPARE(quendrix::web::addFontFromPage(copy), added);
 }
 
