@@ -135,8 +135,11 @@ logical() { awk -v s="$1" -v f="$2" 'BEGIN { split(s, d, "x"); printf "%dx%d", d
 # is its mode's; the others as GNOME offers them, with its fractional
 # scaling switched on. The scale GNOME offers nearest the one asked for goes
 # into $mutter_scale.
+# A compositor that hangs (GNOME Shell can deadlock in a child it forks
+# while starting) is asked again after 5 s, not D-Bus's 25, so the wait for
+# it ends in a SKIP within the test's time.
 mutter_state() {
-  DBUS_SESSION_BUS_ADDRESS=$bus gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
+  DBUS_SESSION_BUS_ADDRESS=$bus gdbus call --session --timeout 5 --dest org.gnome.Mutter.DisplayConfig \
     --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.GetCurrentState
 }
 set_mutter_scale() { # SCREEN SCALE
