@@ -4,12 +4,14 @@
 # Installs into a temporary DESTDIR and builds the Debian package, then checks
 # both hold exactly the expected files and that the desktop entry, the
 # AppStream data and the package pass their validators.
-#   install_check.sh BUILD_DIR EXPECTED_LIST
+# EXTRA_FILE... are expected too: files this build has and another may not.
+#   install_check.sh BUILD_DIR EXPECTED_LIST [EXTRA_FILE...]
 set -euo pipefail
 build=$1
-expected=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+expected=$work/expected.txt
+{ cat "$2"; shift 2; printf '%s\n' "$@"; } | sed '/^$/d' | sort >"$expected"
 
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
 (cd "$work/root" && find . -type f | sed 's|^\.||' | sort) >"$work/installed.txt"

@@ -2,20 +2,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wayland/compositor.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QString>
+#include <QVersionNumber>
 #include <cstring>
 #include <qpa/qplatformscreen.h>
 #include <vector>
 #include <wayland-client.h>
 
+#include "buildconfig.h"
+
 namespace quendrix {
 
 namespace {
 
+constexpr char kIntegrationVariable[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
 // The name of a buffer integration Qt does not have: it then loads none.
 constexpr char kNoIntegration[] = "none";
+// The program's own, for windows that draw with the raster engine alone.
+constexpr char kRasterFrames[] = "quendrix-raster";
 bool glAvoided = false;
 
 struct Output {
@@ -108,6 +116,23 @@ QSize turned(const Output &output)
     return sideways ? output.mode.transposed() : output.mode;
 }
 
+// The folder of the program's plugins, where it holds the raster-only
+// buffer integration and the Qt that runs is the one it was built for;
+// empty otherwise.
+QString rasterFramesPlugins()
+{
+#ifdef QUENDRIX_HAVE_RASTER_FRAMES
+    const QVersionNumber qt = QLibraryInfo::version();
+    if (qt.majorVersion() != QT_VERSION_MAJOR || qt.minorVersion() != QT_VERSION_MINOR)
+        return {};
+    const QString plugins =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1String("/" QUENDRIX_PLUGIN_DIR_FROM_BIN));
+    if (QDir(plugins).exists(QStringLiteral("wayland-graphics-integration-client/libquendrix-raster.so")))
+        return plugins;
+#endif
+    return {};
+}
+
 } // namespace
 
 QRect compositorScreenGeometry(const QScreen *screen)
@@ -132,13 +157,19 @@ bool compositorDrawsFrames()
 
 void avoidGlDriverWhereUnused()
 {
-    if (!compositorDrawsFrames() || qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"))
+    if (qEnvironmentVariableIsSet(kIntegrationVariable) || !QGuiApplication::platformName().startsWith("wayland"))
         return;
-    // Read by Qt when it first wants the integration, not before: no
-    // integration of that name, so none is loaded, and the frame is the
-    // compositor's in any case.
-    qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", kNoIntegration);
-    glAvoided = true;
+    // Read by Qt when it first wants the integration, not before.
+    if (compositorDrawsFrames()) {
+        // No integration of that name, so none is loaded, and the frame is
+        // the compositor's in any case.
+        qputenv(kIntegrationVariable, kNoIntegration);
+        glAvoided = true;
+    } else if (const QString plugins = rasterFramesPlugins(); !plugins.isEmpty()) {
+        // Qt draws the title bar, and nothing loads an OpenGL driver.
+        QCoreApplication::addLibraryPath(plugins);
+        qputenv(kIntegrationVariable, kRasterFrames);
+    }
 }
 
 bool isUnusedGlNotice(const QString &message)

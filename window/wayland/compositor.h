@@ -23,9 +23,11 @@ namespace quendrix {
 // sway): Qt 6.4 then asks it to, and the frame is not in Qt's frame margins.
 [[nodiscard]] bool compositorDrawsFrames();
 
-// A window that draws nothing with OpenGL needs no GL driver where the
-// compositor draws the frame: Qt 6.4 otherwise loads the driver (40 MB and
-// more in software) only to learn whether it may draw its own title bar.
+// A window that draws nothing with OpenGL needs no GL driver, but Qt 6.4
+// loads one (40 MB and more in software) only to learn whether it may draw
+// its own title bar. Where the compositor draws the frame, Qt is given no
+// buffer integration; elsewhere the program's raster-only one, which says
+// it may (wayland/rasterframes). A user's own choice of integration stands.
 // Called after the application is made and before any window is.
 void avoidGlDriverWhereUnused();
 
