@@ -36,6 +36,11 @@ stop() {
   wait "$@" 2>/dev/null
 }
 
+# On every desktop the window loads no OpenGL driver (the test reads its
+# own mappings); on Wayland its resident memory stays below this, which a
+# driver in software would pass by 40 MB and more (0 for no limit).
+wayland_memory=${QUENDRIX_MEMORY_KB:-60000}
+
 run() { # NAME ENV...
   local name=$1
   shift
@@ -111,7 +116,7 @@ on_weston() { # SCREEN SCALE
     echo "SKIP weston $1 x$2: Weston did not start ($(tail -n 1 "$work/weston.log"))"
   else
     run "weston $1 x$2" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-      QT_SCALE_FACTOR="$2" QUENDRIX_COMPOSITOR=weston QUENDRIX_OUTPUT="$1"
+      QT_SCALE_FACTOR="$2" QUENDRIX_COMPOSITOR=weston QUENDRIX_OUTPUT="$1" QUENDRIX_MEMORY_KB="$wayland_memory"
   fi
   stop $weston
 }
@@ -202,7 +207,7 @@ on_gnome_wayland() { # mutter|gnome-shell SCREEN SCALE [QT_SCALE_FACTOR]
     [[ $program = gnome-shell && $2 =~ ^[0-9]+$ ]] && device=(QUENDRIX_VIEW_IN_DEVICE_PIXELS=1)
     run "$name" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
       DBUS_SESSION_BUS_ADDRESS="$bus" QUENDRIX_COMPOSITOR=$program "${device[@]}" \
-      QUENDRIX_OUTPUT="$(logical "$1" "$mutter_scale")" QT_SCALE_FACTOR="${3:-1}"
+      QUENDRIX_OUTPUT="$(logical "$1" "$mutter_scale")" QT_SCALE_FACTOR="${3:-1}" QUENDRIX_MEMORY_KB="$wayland_memory"
   fi
   stop $compositor $bus_pid
 }
@@ -211,9 +216,7 @@ on_gnome_wayland() { # mutter|gnome-shell SCREEN SCALE [QT_SCALE_FACTOR]
 # SCALE of the output's (1920x1080 at 1.5 is a 2880 x 1620 screen at 150 %).
 # It draws the frame itself. A copy of
 # it runs without the file capability the installed one has, which a
-# process without that privilege may not start. Where the compositor draws
-# the frame, the window loads no OpenGL driver: it takes no more memory
-# than on X11 (QUENDRIX_MEMORY_KB, from the X11 runs' figure; 0 for none).
+# process without that privilege may not start.
 on_kwin_wayland() { # SCREEN SCALE
   local name="kwin-wayland $1 x$2"
   wanted "$name" || return 0
@@ -235,7 +238,7 @@ on_kwin_wayland() { # SCREEN SCALE
   else
     run "$name" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
       DBUS_SESSION_BUS_ADDRESS="$bus" QUENDRIX_COMPOSITOR=kwin QUENDRIX_COMPOSITOR_LOG="$work/kwin.log" \
-      QUENDRIX_OUTPUT="$1" QUENDRIX_MEMORY_KB="${QUENDRIX_MEMORY_KB:-60000}"
+      QUENDRIX_OUTPUT="$1" QUENDRIX_MEMORY_KB="$wayland_memory"
   fi
   stop $kwin $bus_pid
 }

@@ -277,6 +277,25 @@ long residentKb()
     return m.hasMatch() ? m.captured(1).toLong() : 0;
 }
 
+// The OpenGL driver libraries mapped into this process, by file name: none
+// for a window that draws with the raster engine alone. (The dispatch
+// libraries libEGL.so.1 and libOpenGL.so.0 come with Qt GUI and are small;
+// the drivers behind them are tens of megabytes in software.)
+QStringList glDriversLoaded()
+{
+    QFile maps("/proc/self/maps");
+    if (!maps.open(QIODevice::ReadOnly))
+        return {"/proc/self/maps unreadable"};
+    static const QRegularExpression driver("[^/\\s]*(_mesa\\.so|_dri\\.so|libgallium|libLLVM)[^/\\s]*$");
+    QStringList found;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const auto m = driver.match(QString::fromLatin1(line.trimmed()));
+        if (m.hasMatch() && !found.contains(m.captured(0)))
+            found << m.captured(0);
+    }
+    return found;
+}
+
 // The whole window at `zoom`, in device pixels: the design's client zoomed,
 // in the frame the desktop draws (device pixels too), which does not zoom.
 // Where the frame drawn is not the one the window is told (Qt rounds its
@@ -374,6 +393,7 @@ void TestDesktop::x11()
     QVERIFY2(memoryShown > 4 * 1024 && memoryShown < 1024 * 1024,
              qPrintable(QStringLiteral("resident memory of %1 kB when shown").arg(memoryShown)));
     QVERIFY2(grown > -4 * 1024 && grown < 50 * 1024, "memory grows after the window is shown");
+    QVERIFY2(glDriversLoaded().isEmpty(), qPrintable("OpenGL drivers loaded: " + glDriversLoaded().join(", ")));
     // Shown within Qt Test's own patience for a window, not after a timeout
     // of something it waited for.
     QVERIFY2(exposedAfter >= 0 && exposedAfter < 5000,
@@ -542,6 +562,7 @@ void TestDesktop::wayland()
              qPrintable(QStringLiteral("resident memory of %1 kB when shown").arg(memory)));
     if (const long limit = qEnvironmentVariableIntValue("QUENDRIX_MEMORY_KB"); limit > 0)
         QVERIFY2(memory <= limit, qPrintable(QStringLiteral("%1 kB resident, more than %2").arg(memory).arg(limit)));
+    QVERIFY2(glDriversLoaded().isEmpty(), qPrintable("OpenGL drivers loaded: " + glDriversLoaded().join(", ")));
 
     // The compositor's panel is not known to a client: room is left for one.
     const QSize area = output.size() - QSize(0, quendrix::kUnknownPanel) * scale;
