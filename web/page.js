@@ -155,6 +155,10 @@
       policyForbids = true;
   });
 
+  function forbiddenByPolicy(error) {
+    return policyForbids || /Content.Security|CSP|unsafe-eval/i.test(String(error));
+  }
+
   const fromFolder = location.protocol === 'file:';
 
   function networkProblem(file) {
@@ -240,7 +244,7 @@
         throw lost;
       // A policy's event comes after the error, a task later.
       await new Promise((resolve) => setTimeout(resolve, 100));
-      if (policyForbids || /Content.Security|CSP|unsafe-eval/i.test(String(error)))
+      if (forbiddenByPolicy(error))
         throw new Problem('policy');
       const magic = [0x00, 0x61, 0x73, 0x6d]; // "\0asm"
       if (magic.some((b, i) => head[i] !== b))
@@ -434,7 +438,10 @@
     client.insertBefore(canvas, mirrorEl);
     const config = {
       instantiateWasm(imports, done) {
-        WebAssembly.instantiate(compiled, imports).then((instance) => done(instance, compiled), failed);
+        // WebKit compiles under a policy that forbids WebAssembly, and
+        // refuses only here.
+        WebAssembly.instantiate(compiled, imports).then((instance) => done(instance, compiled),
+          (error) => failed(forbiddenByPolicy(error) ? new Problem('policy') : error));
         return {};
       },
       locateFile: (file) => file,
