@@ -12,6 +12,7 @@ import os
 import shutil
 import socket
 import subprocess
+import tempfile
 import time
 import urllib.error
 import urllib.request
@@ -44,38 +45,56 @@ class WebKit(browser.Browser):
     `with`; the waiting is browser.Browser's."""
 
     def __init__(self, width=1280, height=1024):
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', f'{width}x{height + 100}x24',
-                                      '-nolisten', 'tcp'], pass_fds=(write,), stderr=subprocess.DEVNULL)
-        os.close(write)
-        display = os.read(read, 16).decode().strip()
-        os.close(read)
+        display = self._start_display(width, height + 100)
         port = free_port()
         self.process = subprocess.Popen([DRIVER, f'--port={port}'], env=dict(os.environ, DISPLAY=':' + display),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.base = f'http://127.0.0.1:{port}'
         self.session = None
-        for _ in range(100):
-            try:
-                self._request('GET', '/status')
-                break
-            except (OSError, RuntimeError):
-                time.sleep(0.1)
-        # Back at once from a navigation, as the other browsers are: the page
-        # test waits for what it wants to see.
-        capabilities = {'pageLoadStrategy': 'none', 'timeouts': {'script': 600000},
-                        'webkitgtk:browserOptions': {'binary': MINIBROWSER, 'args': ['--automation']}}
-        self.session = self._request('POST', '/session', {'capabilities': {'alwaysMatch': capabilities}})['sessionId']
-        self._request('POST', '/window/rect', {'x': 0, 'y': 0, 'width': width, 'height': height})
         self.early = [WATCH]
+        try:
+            for _ in range(100):
+                try:
+                    self._request('GET', '/status')
+                    break
+                except (OSError, RuntimeError):
+                    time.sleep(0.1)
+            # Back at once from a navigation, as the other browsers are: the
+            # page test waits for what it wants to see.
+            capabilities = {'pageLoadStrategy': 'none', 'timeouts': {'script': 600000},
+                            'webkitgtk:browserOptions': {'binary': MINIBROWSER, 'args': ['--automation']}}
+            self.session = self._request('POST', '/session', {'capabilities': {'alwaysMatch': capabilities}},
+                                         timeout=60)['sessionId']
+            self._request('POST', '/window/rect', {'x': 0, 'y': 0, 'width': width, 'height': height})
+        except BaseException:
+            self.close()
+            raise
 
-    def _request(self, method, path, body=None):
+    def _start_display(self, width, height):
+        """A virtual display of its own, its number; an X server that ends
+        at once (seen once here, in a long run) is started again."""
+        for _ in range(3):
+            read, write = os.pipe()
+            log = tempfile.TemporaryFile()
+            self.xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', f'{width}x{height}x24',
+                                          '-nolisten', 'tcp'], pass_fds=(write,), stderr=log)
+            os.close(write)
+            display = os.read(read, 16).decode().strip()
+            os.close(read)
+            time.sleep(0.3)
+            if display and self.xvfb.poll() is None:
+                return display
+            log.seek(0)
+            said = log.read().decode(errors='replace').strip().splitlines()
+        raise RuntimeError('Xvfb did not start: ' + (said[-1] if said else 'no message'))
+
+    def _request(self, method, path, body=None, timeout=600):
         prefix = f'/session/{self.session}' if self.session and path != '/session' else ''
         request = urllib.request.Request(self.base + prefix + path, method=method,
                                          data=json.dumps(body).encode() if body is not None else None,
                                          headers={'Content-Type': 'application/json'})
         try:
-            with urllib.request.urlopen(request, timeout=600) as response:
+            with urllib.request.urlopen(request, timeout=timeout) as response:
                 return json.load(response)['value']
         except urllib.error.HTTPError as error:
             value = json.load(error).get('value', {})
