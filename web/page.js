@@ -346,6 +346,10 @@
     // which stand-in has its focus; an application takes the keys itself.
     c.setAttribute('role', 'application');
     c.setAttribute('aria-label', 'Quendrix');
+    // The stand-ins stand beside the canvas, over the controls they stand
+    // for; the one it names as focused must be its own, so it owns them all
+    // (Chromium notes that, and keeps them where they are in its tree).
+    c.setAttribute('aria-owns', 'mirror');
     // The window is drawn through the canvas's 2D context, not WebGL: for
     // one small window it is as quick, and a WebGL context would cost a
     // sixth of a second of the page's only thread at the first picture. Qt
@@ -410,9 +414,22 @@
       return;
     show('window');
     canvas.focus({ preventScroll: true });
-    // Qt draws in the next animation frame; the one after shows it.
-    requestAnimationFrame(() => requestAnimationFrame(() => performance.mark('quendrix-first-picture')));
+    markFirstPicture();
     addWideFont(module);
+  }
+
+  // Marked once the window's picture is on the canvas: Qt draws in an
+  // animation frame of its own choosing (WebKit's came seconds after the
+  // one after the reveal), and the canvas is see-through until it has.
+  function markFirstPicture() {
+    const picture = canvas.getContext('2d');
+    const look = () => {
+      if (picture.getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data[3] !== 0)
+        performance.mark('quendrix-first-picture');
+      else
+        requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
   }
 
   // The window draws with Liberation Sans, built in. A face for the scripts
@@ -537,6 +554,14 @@
       element.addEventListener('focus', () => {
         if (module)
           module.quendrixFocus(item.name);
+        // Named before the canvas takes the focus back, so that a screen
+        // reader moving through the page meets this control there, not the
+        // one the program had the focus on before (said first, then this).
+        if (activeStandIn !== element.id) {
+          focusMovedAt = performance.now();
+          activeStandIn = element.id;
+          showActiveStandIn();
+        }
         canvas.focus({ preventScroll: true });
       });
       const parent = (item.parent && document.getElementById('qt-' + item.parent)) || mirrorEl;
