@@ -393,7 +393,8 @@ void TestDesktop::x11()
     QVERIFY2(memoryShown > 4 * 1024 && memoryShown < 1024 * 1024,
              qPrintable(QStringLiteral("resident memory of %1 kB when shown").arg(memoryShown)));
     QVERIFY2(grown > -4 * 1024 && grown < 50 * 1024, "memory grows after the window is shown");
-    QVERIFY2(glDriversLoaded().isEmpty(), qPrintable("OpenGL drivers loaded: " + glDriversLoaded().join(", ")));
+    const QStringList glDrivers = glDriversLoaded();
+    QVERIFY2(glDrivers.isEmpty(), qPrintable("OpenGL drivers loaded: " + glDrivers.join(", ")));
     // Shown within Qt Test's own patience for a window, not after a timeout
     // of something it waited for.
     QVERIFY2(exposedAfter >= 0 && exposedAfter < 5000,
@@ -562,7 +563,8 @@ void TestDesktop::wayland()
              qPrintable(QStringLiteral("resident memory of %1 kB when shown").arg(memory)));
     if (const long limit = qEnvironmentVariableIntValue("QUENDRIX_MEMORY_KB"); limit > 0)
         QVERIFY2(memory <= limit, qPrintable(QStringLiteral("%1 kB resident, more than %2").arg(memory).arg(limit)));
-    QVERIFY2(glDriversLoaded().isEmpty(), qPrintable("OpenGL drivers loaded: " + glDriversLoaded().join(", ")));
+    const QStringList glDrivers = glDriversLoaded();
+    QVERIFY2(glDrivers.isEmpty(), qPrintable("OpenGL drivers loaded: " + glDrivers.join(", ")));
 
     // The compositor's panel is not known to a client: room is left for one.
     const QSize area = output.size() - QSize(0, quendrix::kUnknownPanel) * scale;

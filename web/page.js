@@ -390,6 +390,13 @@
     }, 250);
   }
 
+  function nameFocused(id) {
+    if (id !== activeStandIn)
+      focusMovedAt = performance.now();
+    activeStandIn = id;
+    showActiveStandIn();
+  }
+
   function showActiveStandIn() {
     if (canvas)
       setAttr(canvas, 'aria-activedescendant', focusSettles || away ? undefined : activeStandIn);
@@ -557,11 +564,7 @@
         // Named before the canvas takes the focus back, so that a screen
         // reader moving through the page meets this control there, not the
         // one the program had the focus on before (said first, then this).
-        if (activeStandIn !== element.id) {
-          focusMovedAt = performance.now();
-          activeStandIn = element.id;
-          showActiveStandIn();
-        }
+        nameFocused(element.id);
         canvas.focus({ preventScroll: true });
       });
       const parent = (item.parent && document.getElementById('qt-' + item.parent)) || mirrorEl;
@@ -657,11 +660,7 @@
       reveal();
     },
     focus(name) {
-      const next = name ? 'qt-' + name : null;
-      if (next !== activeStandIn)
-        focusMovedAt = performance.now();
-      activeStandIn = next;
-      showActiveStandIn();
+      nameFocused(name ? 'qt-' + name : null);
     },
     announce(text) {
       // Emptied first, so that the same words twice are said twice. Where the

@@ -127,7 +127,7 @@ QString rasterFramesPlugins()
         return {};
     const QString plugins =
         QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1String("/" QUENDRIX_PLUGIN_DIR_FROM_BIN));
-    if (QDir(plugins).exists(QStringLiteral("wayland-graphics-integration-client/libquendrix-raster.so")))
+    if (QDir(plugins).exists(QStringLiteral(QUENDRIX_RASTER_FRAMES_FILE)))
         return plugins;
 #endif
     return {};

@@ -40,9 +40,12 @@ public:
     virtual void *nativeResourceForContext(NativeResource, QPlatformOpenGLContext *) { return nullptr; }
 };
 
+// Its meta-object is the library's: this header is not run through moc.
 class Q_WAYLANDCLIENT_EXPORT QWaylandClientBufferIntegrationPlugin : public QObject {
-    Q_OBJECT // defined in the library, not run through moc here
-        public : explicit QWaylandClientBufferIntegrationPlugin(QObject *parent = nullptr);
+    Q_OBJECT
+
+public:
+    explicit QWaylandClientBufferIntegrationPlugin(QObject *parent = nullptr);
     ~QWaylandClientBufferIntegrationPlugin() override;
 
     virtual QWaylandClientBufferIntegration *create(const QString &key, const QStringList &parameters) = 0;
