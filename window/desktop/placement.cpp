@@ -137,6 +137,7 @@ void Placement::expectFrame()
 #endif
     QWindow *handle = m_window->windowHandle();
     m_frame = frameOf(handle);
+    handle->installEventFilter(this);
 #ifdef QUENDRIX_HAVE_WAYLAND
     // A compositor that draws the frame (KWin) does not say how large it is,
     // and Qt counts none: a title bar is assumed, in the compositor's pixels.
@@ -266,6 +267,22 @@ void Placement::setClientGeometry(const QRect &client)
     m_askedAt.start();
     m_askedAgain = false;
     m_window->setGeometry(client);
+    tellSizeWhenExposed();
+}
+
+// Qt 6.4 on Wayland tells the compositor the window's new size (the xdg
+// window geometry) only while it counts the window as exposed, and it counts
+// a window as hidden while the compositor is late with the call-back for its
+// last picture (100 ms; a busy GNOME Shell takes half a second). A size set
+// then reaches the buffer but not the compositor's idea of the window, which
+// keeps the size before, and nothing tells it later. So it is told again as
+// soon as the window is exposed once more (later Qt tells it at once, and
+// hears the same size twice).
+void Placement::tellSizeWhenExposed()
+{
+    const QWindow *handle = m_window->windowHandle();
+    m_untold = handle && handle->handle() && !handle->handle()->isExposed() && m_window->isVisible() &&
+               QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 // A window manager or compositor busy with an earlier request (KWin on X11,
@@ -284,6 +301,14 @@ void Placement::setClientGeometry(const QRect &client)
 // the compositor insists (a fourth time within a second).
 bool Placement::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_untold && event->type() == QEvent::Expose && watched == m_window->windowHandle()) {
+        QPlatformWindow *platform = m_window->windowHandle()->handle();
+        if (platform && platform->isExposed()) {
+            m_untold = false;
+            platform->setGeometry(platform->geometry()); // tells the compositor now
+        }
+        return false;
+    }
     if (watched != m_window || event->type() != QEvent::Resize || !m_askedAt.isValid())
         return false;
     const QSize size = static_cast<QResizeEvent *>(event)->size();

@@ -87,6 +87,7 @@ private:
 #endif
     void setClientGeometry(const QRect &client);
     void setBack(int afterMs);
+    void tellSizeWhenExposed();
 
     QWidget *m_window;
     std::function<QSize()> m_clientSize;
@@ -104,6 +105,9 @@ private:
     static constexpr int kInsistsMs = 1000, kSetBacks = 3;
     QElapsedTimer m_setBackAt;
     int m_setBacks = 0;
+    // A size set on Wayland while the window counted as hidden, which Qt
+    // has not told the compositor yet.
+    bool m_untold = false;
 };
 
 } // namespace quendrix
