@@ -6,9 +6,12 @@
 # netbook's (fluxbox's toolbar is its panel) and one smaller than the design.
 # A desktop that cannot start here is skipped with a message; any other
 # failure fails.
-#   desktop_check.sh TEST_DESKTOP
+#   desktop_check.sh TEST_DESKTOP SLOW_CALLBACKS
+# SLOW_CALLBACKS is a library preloaded into one run, which makes Qt hear
+# the compositor's call-backs late, as on a busy machine.
 set -uo pipefail
 test=$1
+slow_callbacks=$2
 work=$(mktemp -d)
 pids=()
 cleanup() { kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
@@ -104,8 +107,9 @@ on_x11() { # WM SCREEN SCALE [ENV...]
   stop $wm $xvfb
 }
 
-on_weston() { # SCREEN SCALE
-  wanted "weston $1 x$2" || return 0
+on_weston() { # SCREEN SCALE [NAME ENV...]
+  local name="weston $1 x$2${3:+ $3}" extra=("${@:4}")
+  wanted "$name" || return 0
   local runtime=$work/runtime-$RANDOM socket=quendrix-test-$RANDOM
   mkdir -m 700 "$runtime"
   XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket="$socket" \
@@ -113,10 +117,11 @@ on_weston() { # SCREEN SCALE
   local weston=$!
   pids+=($weston)
   if ! await test -S "$runtime/$socket"; then
-    echo "SKIP weston $1 x$2: Weston did not start ($(tail -n 1 "$work/weston.log"))"
+    echo "SKIP $name: Weston did not start ($(tail -n 1 "$work/weston.log"))"
   else
-    run "weston $1 x$2" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-      QT_SCALE_FACTOR="$2" QUENDRIX_COMPOSITOR=weston QUENDRIX_OUTPUT="$1" QUENDRIX_MEMORY_KB="$wayland_memory"
+    run "$name" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+      QT_SCALE_FACTOR="$2" QUENDRIX_COMPOSITOR=weston QUENDRIX_OUTPUT="$1" QUENDRIX_MEMORY_KB="$wayland_memory" \
+      "${extra[@]}"
   fi
   stop $weston
 }
@@ -281,6 +286,10 @@ if command -v weston >/dev/null; then
       on_weston $screen $scale
     done
   done
+  # Every call-back heard 200 ms late: the window grows, is shown anew and
+  # closes while Qt's thread holds one, and the program must not crash.
+  on_weston 1024x600 1 "late call-backs" LD_PRELOAD="$slow_callbacks" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 else
   echo "SKIP weston: Weston is not installed"
 fi

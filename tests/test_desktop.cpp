@@ -592,14 +592,19 @@ void TestDesktop::wayland()
     for (int step = 0; step < int(quendrix::kZoomSteps.size()) && fixture.form->setZoomStep(step); ++step) {
         largest = step;
         const QSize expected = outerAt(quendrix::kZoomSteps[step], scale, frame, drawn);
-        QTRY_VERIFY2_WITH_TIMEOUT((view = viewNow(), hasSize(expected, slack + 1)),
-                                  qPrintable(QString("at %1: %2x%3, not %4x%5")
-                                                 .arg(quendrix::kZoomSteps[step])
-                                                 .arg((view ? view->size() : outerNow()).width())
-                                                 .arg((view ? view->size() : outerNow()).height())
-                                                 .arg(expected.width())
-                                                 .arg(expected.height())),
-                                  15000);
+        // A grown window is shown anew, where it fits, once the compositor
+        // has caught up with its last picture: its place may come after its size.
+        auto inside = [&] { return !view || output.contains(*view) || step == 0; };
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (view = viewNow(), hasSize(expected, slack + 1) && inside()),
+            qPrintable(QString("at %1: %2x%3%4, not %5x%6 inside the output")
+                           .arg(quendrix::kZoomSteps[step])
+                           .arg((view ? view->size() : outerNow()).width())
+                           .arg((view ? view->size() : outerNow()).height())
+                           .arg(view ? QString::asprintf("%+d%+d", view->x(), view->y()) : QString())
+                           .arg(expected.width())
+                           .arg(expected.height())),
+            15000);
         const QSize outer = view ? view->size() : outerNow();
         QVERIFY2((outer.width() <= output.width() && outer.height() <= output.height()) || step == 0,
                  qPrintable(QString("at %1: %2x%3 on an output of %4x%5")
@@ -608,9 +613,6 @@ void TestDesktop::wayland()
                                 .arg(outer.height())
                                 .arg(output.width())
                                 .arg(output.height())));
-        if (view)
-            QVERIFY2(output.contains(*view) || step == 0,
-                     qPrintable(QString("at %1: past the output's edge").arg(quendrix::kZoomSteps[step])));
     }
     qInfo("largest step %g", quendrix::kZoomSteps[largest]);
     QVERIFY(largest >= start);

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <qpa/qplatformwindow.h>
 
+#include "desktop/caughtup.h"
+
 #ifdef QUENDRIX_HAVE_WAYLAND
 #include "wayland/compositor.h"
 #endif
@@ -241,10 +243,16 @@ void Placement::refit()
     // A Wayland client cannot move its window, and some compositors (Weston)
     // leave a grown window where it was, running past the output's edge;
     // shown anew, it is placed anew, where it fits.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !m_reshowing &&
         (outer.width() > before.width() || outer.height() > before.height())) {
-        m_window->hide();
-        m_window->show();
+        m_reshowing = true;
+        whenCompositorCaughtUp(m_window->windowHandle(), this, [this] {
+            m_reshowing = false;
+            if (!m_window->isVisible())
+                return;
+            m_window->hide();
+            m_window->show();
+        });
     }
 }
 

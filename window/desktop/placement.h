@@ -108,6 +108,8 @@ private:
     // A size set on Wayland while the window counted as hidden, which Qt
     // has not told the compositor yet.
     bool m_untold = false;
+    // A grown window waits to be shown anew (on Wayland).
+    bool m_reshowing = false;
 };
 
 } // namespace quendrix

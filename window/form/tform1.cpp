@@ -15,6 +15,7 @@
 #include "access/narration.h"
 #include "access/notefocus.h"
 #include "design/fonts.h"
+#include "desktop/caughtup.h"
 #include "desktop/identity.h"
 #include "desktop/placement.h"
 #include "desktop/zoom.h"
@@ -48,6 +49,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // The step the window starts at depends on the frame around it, which
     // some desktops tell only once the window is shown.
     connect(m_placement, &Placement::frameCorrected, this, [this] { m_zoom->setStep(m_zoom->startStep()); });
+    closeWhenCaughtUp(this);
     m_narrator = new Narrator(this);
     buildControls();
     applyLayout();

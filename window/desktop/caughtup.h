@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Taking a Wayland window's surface away (hiding it, closing it) only once
+// the compositor has answered for the window's last picture.
+#pragma once
+
+#include <functional>
+
+class QObject;
+class QWidget;
+class QWindow;
+
+namespace quendrix {
+
+// Qt 6.4's Wayland client hears the compositor's call-back for a picture on
+// a thread of its own, and reads the window there without a lock: a window
+// hidden or destroyed meanwhile is freed under that thread's hands (a crash
+// as the program ends, on a busy machine). Whether it must wait for that:
+// a shown Wayland window; elsewhere nothing ever waits.
+[[nodiscard]] bool awaitsCompositor(const QWindow *window);
+
+// Runs `then` once no call-back is outstanding: when Qt hands the window an
+// update (which it holds back while one is), or exposes it again after the
+// call-back came too late; after a second at most, for a compositor that
+// answers nothing (a minimized window). At once where nothing waits. Not at
+// all once `context` or the window is gone.
+void whenCompositorCaughtUp(QWindow *window, QObject *context, std::function<void()> then);
+
+// The top-level `window`, closed by any means (a button, its close box, the
+// compositor), closes once the compositor has caught up.
+void closeWhenCaughtUp(QWidget *window);
+
+} // namespace quendrix
