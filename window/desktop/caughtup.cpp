@@ -14,17 +14,19 @@ namespace quendrix {
 
 namespace {
 
-constexpr int kCompositorSilentMs = 1000;
+// A close is held back longer than a reshow, which may be left out: taking
+// the surface away with a call-back outstanding is what crashes.
+constexpr int kCloseWaitsMs = 5000;
 
 // Waits on one window, then ends itself.
 class CatchUp : public QObject {
 public:
-    CatchUp(QWindow *window, QObject *context, std::function<void()> then)
+    CatchUp(QWindow *window, QObject *context, std::function<void(bool)> then, int limitMs)
         : QObject(window), m_window(window), m_context(context), m_then(std::move(then)),
           m_hidden(!window->handle()->isExposed())
     {
         window->installEventFilter(this);
-        QTimer::singleShot(kCompositorSilentMs, this, [this] { done(); });
+        QTimer::singleShot(limitMs, this, [this] { done(false); });
         window->requestUpdate();
     }
 
@@ -32,21 +34,21 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::UpdateRequest) {
-            done();
+            done(true);
         } else if (event->type() == QEvent::Expose) {
             // Qt hides a window whose call-back is late, and exposes it again
             // once the call-back has come; nothing else ends that. Other
             // exposes (a resize) may come with one outstanding.
             const bool exposed = m_window->handle() && m_window->handle()->isExposed();
             if (m_hidden && exposed)
-                done();
+                done(true);
             m_hidden = !exposed;
         }
         return false;
     }
 
 private:
-    void done()
+    void done(bool caughtUp)
     {
         if (m_finished)
             return;
@@ -54,12 +56,12 @@ private:
         m_window->removeEventFilter(this);
         deleteLater();
         if (m_context)
-            m_then();
+            m_then(caughtUp);
     }
 
     QWindow *m_window;
     QPointer<QObject> m_context;
-    std::function<void()> m_then;
+    std::function<void(bool)> m_then;
     bool m_hidden;
     bool m_finished = false;
 };
@@ -80,12 +82,15 @@ protected:
         event->ignore();
         if (!m_waiting) {
             m_waiting = true;
-            whenCompositorCaughtUp(m_window->windowHandle(), this, [this] {
-                m_waiting = false;
-                m_closing = true;
-                m_window->close();
-                m_closing = false;
-            });
+            whenCompositorCaughtUp(
+                m_window->windowHandle(), this,
+                [this](bool) {
+                    m_waiting = false;
+                    m_closing = true;
+                    m_window->close();
+                    m_closing = false;
+                },
+                kCloseWaitsMs);
         }
         return true;
     }
@@ -103,12 +108,12 @@ bool awaitsCompositor(const QWindow *window)
            QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-void whenCompositorCaughtUp(QWindow *window, QObject *context, std::function<void()> then)
+void whenCompositorCaughtUp(QWindow *window, QObject *context, std::function<void(bool)> then, int limitMs)
 {
     if (awaitsCompositor(window))
-        new CatchUp(window, context, std::move(then));
+        new CatchUp(window, context, std::move(then), limitMs);
     else
-        then();
+        then(true);
 }
 
 void closeWhenCaughtUp(QWidget *window)

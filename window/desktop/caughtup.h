@@ -19,12 +19,14 @@ namespace quendrix {
 // a shown Wayland window; elsewhere nothing ever waits.
 [[nodiscard]] bool awaitsCompositor(const QWindow *window);
 
-// Runs `then` once no call-back is outstanding: when Qt hands the window an
-// update (which it holds back while one is), or exposes it again after the
-// call-back came too late; after a second at most, for a compositor that
-// answers nothing (a minimized window). At once where nothing waits. Not at
-// all once `context` or the window is gone.
-void whenCompositorCaughtUp(QWindow *window, QObject *context, std::function<void()> then);
+// Runs `then(true)` once no call-back is outstanding: when Qt hands the
+// window an update (which it holds back while one is), or exposes it again
+// after the call-back came too late; `then(false)` after `limitMs` at most,
+// for a compositor that answers nothing (a minimized window) or is later
+// still (a busy machine), where one may still be outstanding. At once, with
+// true, where nothing waits. Not at all once `context` or the window is gone.
+void whenCompositorCaughtUp(QWindow *window, QObject *context, std::function<void(bool caughtUp)> then,
+                            int limitMs = 3000);
 
 // The top-level `window`, closed by any means (a button, its close box, the
 // compositor), closes once the compositor has caught up.

@@ -3,7 +3,6 @@
 #include "desktop/placement.h"
 
 #include <QGuiApplication>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -12,9 +11,11 @@
 #include <qpa/qplatformwindow.h>
 
 #include "desktop/caughtup.h"
+#include "desktop/sizekeeper.h"
 
 #ifdef QUENDRIX_HAVE_WAYLAND
 #include "wayland/compositor.h"
+#include "wayland/windowgeometry.h"
 #endif
 #ifdef QUENDRIX_HAVE_XCB
 #include "x11/x11frame.h"
@@ -96,33 +97,50 @@ QRect nudgedInside(QRect client, const QMarginsF &frame, const QRect &area, qrea
 
 namespace {
 
-// The frame as the platform really adds it. QWindow tells it in whole
-// device-independent pixels; Qt's own frame on Wayland at scale 2 has
-// borders of three device pixels, 1.5 of its own. Qt 6.4 sizes the surface
-// from the rounded frame (two on each side), Qt 6.8 from the device pixels:
-// there the platform window's unrounded frame is the real one.
+// The frame as the platform really adds it, in the window's pixels (Qt's
+// own scale factor, not the compositor's, lies between the platform's and
+// the window's). QWindow tells it in whole device-independent pixels; Qt's
+// own frame on Wayland with Qt's scale factor at 2 has borders of three of
+// the platform's pixels, 1.5 of the window's. Qt 6.4 sizes the surface from
+// the rounded frame (two on each side), Qt 6.8 from the platform's pixels:
+// there the platform window's unrounded frame is the real one. A shadow
+// drawn around it is not part of the window to the compositor.
 QMarginsF frameOf(QWindow *window)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (const QPlatformWindow *platform = window->handle())
-        return QMarginsF(platform->frameMargins()) / window->devicePixelRatio();
+    const QPlatformWindow *platform = window->handle();
+    const qreal platformPixels = platform ? window->devicePixelRatio() / platform->devicePixelRatio() : 1;
+    QMarginsF shadow;
+#ifdef QUENDRIX_HAVE_WAYLAND
+    shadow = QMarginsF(decorationShadow(window)) / platformPixels;
 #endif
-    return QMarginsF(window->frameMargins());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (platform)
+        return QMarginsF(platform->frameMargins()) / platformPixels - shadow;
+#endif
+    return QMarginsF(window->frameMargins()) - shadow;
 }
 
-// Maximized, full screen or minimized: its size is then the desktop's.
-bool takenByTheDesktop(const QWidget *window)
+#ifdef QUENDRIX_HAVE_WAYLAND
+// The compositor's frame in the window's pixels (Qt's own scale factor
+// divides the compositor's). Only its width and height are known: its
+// borders are taken as even, the bottom one as wide as the sides.
+QMarginsF serverFrame(const QWindow *window)
 {
-    return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+    const std::optional<QSize> size = compositorFrameSize();
+    if (!size)
+        return QMarginsF(0, kServerTitleBar, 0, 0);
+    const QPlatformWindow *platform = window->handle();
+    const qreal qtScale = platform ? window->devicePixelRatio() / platform->devicePixelRatio() : 1;
+    const qreal side = size->width() / 2.0, bottom = std::min<qreal>(side, size->height());
+    return QMarginsF(side, size->height() - bottom, side, bottom) / qtScale;
 }
+#endif
 
 } // namespace
 
 Placement::Placement(QWidget *window, std::function<QSize()> clientSize)
-    : QObject(window), m_window(window), m_clientSize(std::move(clientSize))
-{
-    m_window->installEventFilter(this);
-}
+    : QObject(window), m_window(window), m_clientSize(std::move(clientSize)), m_keeper(new SizeKeeper(window))
+{}
 
 // On X11 the window manager is asked for its frame, and its answer comes
 // as an event; some answer at once, before the window is mapped, others
@@ -139,12 +157,12 @@ void Placement::expectFrame()
 #endif
     QWindow *handle = m_window->windowHandle();
     m_frame = frameOf(handle);
-    handle->installEventFilter(this);
 #ifdef QUENDRIX_HAVE_WAYLAND
-    // A compositor that draws the frame (KWin) does not say how large it is,
-    // and Qt counts none: a title bar is assumed, in the compositor's pixels.
+    // A compositor that draws the frame (KWin) does not tell how large it
+    // is, and Qt counts none: it is learnt from the compositor, or else a
+    // title bar is assumed.
     if (m_frame.isNull() && compositorDrawsFrames())
-        m_frame = QMarginsF(0, kServerTitleBar, 0, 0);
+        m_frame = serverFrame(handle);
 #endif
 #ifdef QUENDRIX_HAVE_XCB
     if (const auto frame = frameExtents(handle))
@@ -176,18 +194,19 @@ void Placement::afterFirstShow()
         frameKnown(frame);
 }
 
-// The first real frame places the window once more where it differs from
-// the one expected, after those who size the window by it have heard of it;
-// later ones are only remembered for the next refit.
+// The first frame told that differs from the one the window was placed in
+// places it once more, after those who size the window by it have heard of
+// it; later ones are only remembered for the next refit. A frame told the
+// same does not count: a window manager may answer the request with no frame
+// before it has framed the window, and tell the frame a moment later
+// (mutter 48).
 void Placement::frameKnown(const QMarginsF &frame)
 {
     const bool differs = frame != m_frame;
     m_frame = frame;
-    if (m_corrected)
+    if (m_corrected || !differs)
         return;
     m_corrected = true;
-    if (!differs)
-        return;
     emit frameCorrected();
     placeCentred();
 }
@@ -242,13 +261,14 @@ void Placement::refit()
     setClientGeometry(nudgedInside(clientOf(keptInside(outer, area)), m_frame, area, m_window->devicePixelRatio()));
     // A Wayland client cannot move its window, and some compositors (Weston)
     // leave a grown window where it was, running past the output's edge;
-    // shown anew, it is placed anew, where it fits.
+    // shown anew, it is placed anew, where it fits. Not where the compositor
+    // has not answered for the last picture in time: it then stays where it is.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !m_reshowing &&
         (outer.width() > before.width() || outer.height() > before.height())) {
         m_reshowing = true;
-        whenCompositorCaughtUp(m_window->windowHandle(), this, [this] {
+        whenCompositorCaughtUp(m_window->windowHandle(), this, [this](bool caughtUp) {
             m_reshowing = false;
-            if (!m_window->isVisible())
+            if (!caughtUp || !m_window->isVisible())
                 return;
             m_window->hide();
             m_window->show();
@@ -270,86 +290,7 @@ void Placement::setClientGeometry(const QRect &client)
         handle->setMinimumSize(QSize(1, 1));
         handle->setBaseSize(client.size());
     }
-    // Before setGeometry: on Wayland the resize arrives within it.
-    m_asked = client.size();
-    m_askedAt.start();
-    m_askedAgain = false;
-    m_window->setGeometry(client);
-    tellSizeWhenExposed();
-}
-
-// Qt 6.4 on Wayland tells the compositor the window's new size (the xdg
-// window geometry) only while it counts the window as exposed, and it counts
-// a window as hidden while the compositor is late with the call-back for its
-// last picture (100 ms; a busy GNOME Shell takes half a second). A size set
-// then reaches the buffer but not the compositor's idea of the window, which
-// keeps the size before, and nothing tells it later. So it is told again as
-// soon as the window is exposed once more (later Qt tells it at once, and
-// hears the same size twice).
-void Placement::tellSizeWhenExposed()
-{
-    const QWindow *handle = m_window->windowHandle();
-    m_untold = handle && handle->handle() && !handle->handle()->isExposed() && m_window->isVisible() &&
-               QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-// A window manager or compositor busy with an earlier request (KWin on X11,
-// compositing in software; Weston) can answer a resize with the size before
-// it, a moment later: the window would keep the old size at the new zoom
-// and cut the content off. Such a late answer is overruled, once, unless the
-// window manager has maximized the window meanwhile (GNOME's does so by
-// itself on a small screen); a resize by the user, later, stands.
-//
-// And Qt 6.4 on Wayland, where its own scale factor leaves its frame with
-// half pixels (QT_SCALE_FACTOR=2: a border of 3 pixels is 1.5), answers
-// each configure that leaves the size to the window (GNOME's compositor
-// sends one at every change of focus) with the size the window has,
-// measured through the rounded frame: a pixel larger each time. There a
-// size a pixel off the one asked for is set back, whenever it comes, unless
-// the compositor insists (a fourth time within a second).
-bool Placement::eventFilter(QObject *watched, QEvent *event)
-{
-    if (m_untold && event->type() == QEvent::Expose && watched == m_window->windowHandle()) {
-        QPlatformWindow *platform = m_window->windowHandle()->handle();
-        if (platform && platform->isExposed()) {
-            m_untold = false;
-            platform->setGeometry(platform->geometry()); // tells the compositor now
-        }
-        return false;
-    }
-    if (watched != m_window || event->type() != QEvent::Resize || !m_askedAt.isValid())
-        return false;
-    const QSize size = static_cast<QResizeEvent *>(event)->size();
-    if (size == m_asked || takenByTheDesktop(m_window))
-        return false;
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    const bool late = !m_askedAgain && m_askedAt.elapsed() < kLateAnswerMs;
-    const bool pixelOff =
-        wayland && std::abs(size.width() - m_asked.width()) <= 1 && std::abs(size.height() - m_asked.height()) <= 1;
-    if (!m_setBackAt.isValid() || m_setBackAt.elapsed() > kInsistsMs) {
-        m_setBackAt.start();
-        m_setBacks = 0;
-    }
-    const bool insists = m_setBacks >= kSetBacks;
-    if (late) {
-        m_askedAgain = true;
-        // A maximizing window manager sets the state just after the size.
-        setBack(kStateSettlesMs);
-    } else if (pixelOff && !insists) {
-        ++m_setBacks;
-        setBack(0);
-    } else if (wayland) {
-        m_asked = size; // the user's, from now on
-    }
-    return false;
-}
-
-void Placement::setBack(int afterMs)
-{
-    QTimer::singleShot(afterMs, this, [this] {
-        if (m_window->size() != m_asked && !takenByTheDesktop(m_window))
-            m_window->resize(m_asked);
-    });
+    m_keeper->give(client);
 }
 
 } // namespace quendrix

@@ -5,7 +5,6 @@
 // its title bar can always be reached.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QMarginsF>
 #include <QObject>
 #include <QRect>
@@ -16,6 +15,8 @@ class QWindow;
 
 namespace quendrix {
 
+class SizeKeeper;
+
 // The part of its screen that `window` may take: the work area. A Wayland
 // client is not told where the compositor's panels are (Weston's and
 // GNOME's bars are 32 pixels high, KDE's panel 44), so there, where the
@@ -25,7 +26,7 @@ inline constexpr int kUnknownPanel = 48;
 // The title bar assumed where the desktop does not tell its frame: an X11
 // window manager before the window is mapped (in device pixels; KWin's is 37
 // to 41 high, and known soon after), and a Wayland compositor that draws it
-// (in its own pixels; never told, so KWin's with its default look).
+// (in its own pixels, where it cannot be learnt: KWin's with its default look).
 inline constexpr int kUnknownTitleBar = 40;
 inline constexpr int kServerTitleBar = 37;
 
@@ -69,9 +70,6 @@ public:
     // The frame as last known, unrounded.
     [[nodiscard]] QMarginsF frame() const { return m_frame; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 signals:
     // The real frame, once known, is not the one the window was first
     // placed in; the window is placed anew right after.
@@ -86,28 +84,13 @@ private:
     [[nodiscard]] QSize pageClient() const;
 #endif
     void setClientGeometry(const QRect &client);
-    void setBack(int afterMs);
-    void tellSizeWhenExposed();
 
     QWidget *m_window;
     std::function<QSize()> m_clientSize;
+    SizeKeeper *m_keeper;
     QMarginsF m_frame;
     bool m_askedX11 = false;
     bool m_corrected = false;
-    // The client size last asked for, and when: a different one soon after
-    // is a late answer to an earlier request.
-    static constexpr int kLateAnswerMs = 1000, kStateSettlesMs = 100;
-    QSize m_asked;
-    QElapsedTimer m_askedAt;
-    bool m_askedAgain = false;
-    // How often, within a second from when, a size a pixel off the one asked
-    // for (on Wayland, also the user's last size) was set back.
-    static constexpr int kInsistsMs = 1000, kSetBacks = 3;
-    QElapsedTimer m_setBackAt;
-    int m_setBacks = 0;
-    // A size set on Wayland while the window counted as hidden, which Qt
-    // has not told the compositor yet.
-    bool m_untold = false;
     // A grown window waits to be shown anew (on Wayland).
     bool m_reshowing = false;
 };

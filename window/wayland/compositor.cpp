@@ -14,6 +14,7 @@
 #include <wayland-client.h>
 
 #include "buildconfig.h"
+#include "wayland/serverframe.h"
 
 namespace quendrix {
 
@@ -37,7 +38,9 @@ struct Output {
 struct Answers {
     bool answered = false;
     bool drawsFrames = false;
+    std::optional<QSize> frameSize;
     std::vector<Output> outputs;
+    ProbeGlobals globals;
 };
 
 void onGeometry(void *data, wl_output *, int32_t, int32_t, int32_t, int32_t, int32_t, const char *make,
@@ -68,9 +71,15 @@ const wl_output_listener outputListener = {onGeometry, onMode, onDone, onScale, 
 void onGlobal(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t version)
 {
     auto *answers = static_cast<Answers *>(data);
-    if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
+    if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) {
         answers->drawsFrames = true;
-    else if (std::strcmp(interface, wl_output_interface.name) == 0 && version >= 2) { // 2 tells the scale
+        answers->globals.decorationManager = name;
+    } else if (std::strcmp(interface, "wl_compositor") == 0) {
+        answers->globals.compositor = name;
+    } else if (std::strcmp(interface, "xdg_wm_base") == 0) {
+        answers->globals.wmBase = name;
+        answers->globals.wmBaseVersion = version;
+    } else if (std::strcmp(interface, wl_output_interface.name) == 0 && version >= 2) { // 2 tells the scale
         Output output;
         output.proxy = static_cast<wl_output *>(wl_registry_bind(registry, name, &wl_output_interface, 2));
         answers->outputs.push_back(output);
@@ -99,6 +108,8 @@ const Answers &answers()
         for (Output &output : answers.outputs)
             wl_output_add_listener(output.proxy, &outputListener, &output);
         wl_display_roundtrip(display); // each output's geometry, mode and scale
+        if (answers.drawsFrames)
+            answers.frameSize = probeServerFrame(display, registry, answers.globals);
         for (Output &output : answers.outputs) {
             wl_output_destroy(output.proxy);
             output.proxy = nullptr;
@@ -153,6 +164,11 @@ QRect compositorScreenGeometry(const QScreen *screen)
 bool compositorDrawsFrames()
 {
     return answers().drawsFrames;
+}
+
+std::optional<QSize> compositorFrameSize()
+{
+    return answers().frameSize;
 }
 
 void avoidGlDriverWhereUnused()

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QRect>
+#include <optional>
 
 class QScreen;
 
@@ -22,6 +23,11 @@ namespace quendrix {
 // True where the compositor offers to draw windows' frames itself (KWin,
 // sway): Qt 6.4 then asks it to, and the frame is not in Qt's frame margins.
 [[nodiscard]] bool compositorDrawsFrames();
+
+// How much wider and taller than its client the compositor's frame makes a
+// window, in the compositor's pixels, where it draws frames and lets that be
+// learnt (wayland/serverframe.h); nothing elsewhere.
+[[nodiscard]] std::optional<QSize> compositorFrameSize();
 
 // A window that draws nothing with OpenGL needs no GL driver, but Qt 6.4
 // loads one (40 MB and more in software) only to learn whether it may draw
