@@ -14,28 +14,48 @@ test=$1
 slow_callbacks=$2
 work=$(mktemp -d)
 pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
+cleanup() { ((${#pids[@]})) && stop "${pids[@]}"; rm -rf "$work"; }
 trap cleanup EXIT
 failed=0
 
 # Waits up to 5 s (or $patience tenths of a second) for COMMAND to succeed.
 await() { for _ in $(seq "${patience:-50}"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done; return 1; }
 
+# The same, but gives up as soon as process PID has ended.
+await_alive() { # PID COMMAND...
+  local pid=$1
+  shift
+  for _ in $(seq "${patience:-50}"); do
+    "$@" >/dev/null 2>&1 && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 # QUENDRIX_DESKTOPS=REGEX runs only the desktops whose name matches, say "kwin.*600".
 wanted() { [[ -z ${QUENDRIX_DESKTOPS:-} || $1 =~ $QUENDRIX_DESKTOPS ]]; }
 
-# Ends the processes PID..., the hard way after 3 s: fluxbox, told to end
-# while it waits for its lost X server, can hang in its own signal handler.
+# Runs COMMAND as the leader of a process group of its own, in this session
+# (a session of its own would be scheduled apart from the test), for the
+# background: its helpers join the group (a D-Bus session's, GNOME Shell's
+# accessibility bus), so that ending the group ends them too.
+spawn() { # COMMAND...
+  exec perl -e 'setpgrp(0, 0); exec { $ARGV[0] } @ARGV or die "$ARGV[0]: $!\n"' "$@"
+}
+
+# Ends the process groups of PID..., the hard way after 3 s: fluxbox, told to
+# end while it waits for its lost X server, can hang in its own signal handler.
 stop() {
-  kill "$@" 2>/dev/null
   local pid alive
+  for pid; do kill -- "-$pid" 2>/dev/null; done
   for _ in $(seq 30); do
     alive=0
-    for pid; do kill -0 "$pid" 2>/dev/null && alive=1; done
+    for pid; do kill -0 -- "-$pid" 2>/dev/null && alive=1; done
     ((alive)) || break
     sleep 0.1
   done
-  kill -KILL "$@" 2>/dev/null
+  for pid; do kill -KILL -- "-$pid" 2>/dev/null; done
   wait "$@" 2>/dev/null
 }
 
@@ -44,17 +64,25 @@ stop() {
 # driver in software would pass by 40 MB and more (0 for no limit).
 wayland_memory=${QUENDRIX_MEMORY_KB:-60000}
 
+# Runs the test on a desktop that has started. Where it fails and the
+# desktop has meanwhile ended or stopped answering (the command the caller
+# puts in $desktop_alive fails), the desktop is at fault: a SKIP with the
+# test's last words, not a FAIL.
 run() { # NAME ENV...
   local name=$1
   shift
   if env -u DISPLAY -u WAYLAND_DISPLAY "$@" "$test" >"$work/out" 2>&1; then
     echo "PASS $name: $(grep QINFO "$work/out" | sed 's/^[^)]*) //' | paste -sd ';')"
+  elif ((${#desktop_alive[@]})) && ! "${desktop_alive[@]}" >/dev/null 2>&1; then
+    echo "SKIP $name: the desktop ended or stopped answering during the test"
+    tail -n 4 "$work/out" | sed 's/^/    /'
   else
     echo "FAIL $name"
     sed 's/^/    /' "$work/out"
     failed=1
   fi
 }
+desktop_alive=()
 
 # How each window manager is started on a display of its own: GNOME's and
 # KDE's want a D-Bus session, and to replace whatever manages the screen.
@@ -62,8 +90,36 @@ wm_command() { # NAME
   case $1 in
     mutter) echo dbus-run-session -- mutter --x11 --replace ;;
     kwin_x11) echo dbus-run-session -- kwin_x11 --replace ;;
-    gnome-shell) echo dbus-run-session -- "$work/gnome-shell-x11" ;;
+    gnome-shell) echo env DBUS_SESSION_BUS_ADDRESS="$bus" DBUS_SYSTEM_BUS_ADDRESS="$bus" gnome-shell --x11 --replace ;;
     *) echo "$1" ;;
+  esac
+}
+
+# Whether the window manager on DISPLAY manages windows: it says what it
+# supports (a frame request; KDE's names its own) and has named its check
+# window, which names itself, as the last step of its start (EWMH).
+wm_ready() { # DISPLAY
+  local check
+  DISPLAY=$1 xprop -root _NET_SUPPORTED | grep -qE '_NET_REQUEST_FRAME_EXTENTS|_KDE_NET_WM_FRAME_STRUT' &&
+    check=$(DISPLAY=$1 xprop -root _NET_SUPPORTING_WM_CHECK | grep -oE '0x[0-9a-f]+$') &&
+    DISPLAY=$1 xprop -id "$check" _NET_SUPPORTING_WM_CHECK | grep -qE "$check\$"
+}
+
+# Whether a desktop still runs and answers (each asks with a limit).
+x11_alive() { kill -0 "$1" && xdpyinfo -display "$2"; } # PID DISPLAY
+gnome_alive() { kill -0 "$1" && mutter_state; }        # PID
+kwin_alive() {                                          # PID
+  kill -0 "$1" && DBUS_SESSION_BUS_ADDRESS=$bus dbus-send --session --print-reply --reply-timeout=5000 \
+    --dest=org.kde.KWin /KWin org.freedesktop.DBus.Peer.Ping
+}
+
+# What a session of that desktop tells its programs it is (Qt chooses its
+# frame on Wayland by it, Adwaita's on GNOME).
+desktop_name() { # WM
+  case $1 in
+    mutter* | gnome-shell*) echo XDG_CURRENT_DESKTOP=GNOME ;;
+    kwin*) echo XDG_CURRENT_DESKTOP=KDE ;;
+    *) echo XDG_CURRENT_DESKTOP= ;;
   esac
 }
 
@@ -72,39 +128,57 @@ on_x11() { # WM SCREEN SCALE [ENV...]
   wanted "$name $2 x$3" || return 0
   # Xvfb picks a free display itself and says which.
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  spawn Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   local xvfb=$!
   pids+=($xvfb)
-  await test -s "$work/display"
+  patience=150 await test -s "$work/display"
   local display=:$(cat "$work/display")
   if ! await xdpyinfo -display "$display"; then
     echo "SKIP $name $2 x$3: Xvfb did not start"
+    stop $xvfb
     return
+  fi
+  # GNOME Shell on a D-Bus of its own, which the test shares, as on a desktop.
+  local bus_pid= bus_env=()
+  if [ "$name" = gnome-shell ]; then
+    if ! start_bus; then
+      echo "SKIP $name $2 x$3: no D-Bus session"
+      stop $xvfb
+      return
+    fi
+    bus_env=(DBUS_SESSION_BUS_ADDRESS="$bus")
   fi
   # A window manager now and then fails to open a display that has just come
   # up; it gets three tries. Each writes what it keeps into a home of its own.
-  local wm
+  local wm ready=
   for _ in 1 2 3; do
     # KDE's is a Qt program too: it must not inherit the tests' platform.
-    env -u QT_QPA_PLATFORM DISPLAY="$display" HOME="$work/home-$name" $(wm_command "$name") >"$work/wm.log" 2>&1 &
+    spawn env -u QT_QPA_PLATFORM DISPLAY="$display" HOME="$work/home-$name" $(wm_command "$name") >"$work/wm.log" 2>&1 &
     wm=$!
-    sleep 0.3
-    kill -0 $wm 2>/dev/null && break
+    # GNOME's and KDE's take a few seconds.
+    if patience=150 await_alive $wm wm_ready "$display"; then
+      ready=1
+      break
+    fi
+    kill -0 $wm 2>/dev/null && break # up, but not ready: no use starting it again
   done
   pids+=($wm)
-  # Ready once it says what it supports (KDE's names its own frame request),
-  # and a moment later to answer; GNOME's and KDE's take a few seconds.
-  if ! patience=150 await sh -c "DISPLAY=$display xprop -root _NET_SUPPORTED | grep -qE '_NET_REQUEST_FRAME_EXTENTS|_KDE_NET_WM_FRAME_STRUT'"; then
+  if [ -z "$ready" ]; then
     echo "SKIP $name $2 x$3: $name did not start ($(tail -n 1 "$work/wm.log"))"
   else
-    sleep 0.3
     # GNOME Shell's top bar takes its room a moment after the shell is up,
     # as it would have long before a pupil starts a program.
-    [ "$name" = gnome-shell ] &&
-      patience=150 await sh -c "DISPLAY=$display xprop -root _NET_WORKAREA | grep -qE '= [0-9]+, [1-9]'"
-    run "$name $2 x$3" DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$3" "${extra[@]}"
+    if [ "$name" = gnome-shell ] &&
+      ! { patience=150 await sh -c "DISPLAY=$display xprop -root _NET_WORKAREA | grep -qE '= [0-9]+, [1-9]'" &&
+        patience=150 await shell_ready && leave_overview; }; then
+      echo "SKIP $name $2 x$3: GNOME Shell did not settle (its top bar, its overview)"
+    else
+      desktop_alive=(x11_alive $wm "$display")
+      run "$name $2 x$3" DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$3" "${bus_env[@]}" \
+        $(desktop_name "$name") "${extra[@]}"
+    fi
   fi
-  stop $wm $xvfb
+  stop $wm $xvfb $bus_pid
 }
 
 on_weston() { # SCREEN SCALE [NAME ENV...]
@@ -112,15 +186,16 @@ on_weston() { # SCREEN SCALE [NAME ENV...]
   wanted "$name" || return 0
   local runtime=$work/runtime-$RANDOM socket=quendrix-test-$RANDOM
   mkdir -m 700 "$runtime"
-  XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket="$socket" \
+  spawn env XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket="$socket" \
     --width="${1%x*}" --height="${1#*x}" --idle-time=0 --debug >"$work/weston.log" 2>&1 &
   local weston=$!
   pids+=($weston)
   if ! await test -S "$runtime/$socket"; then
     echo "SKIP $name: Weston did not start ($(tail -n 1 "$work/weston.log"))"
   else
+    desktop_alive=(kill -0 $weston)
     run "$name" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-      QT_SCALE_FACTOR="$2" QUENDRIX_COMPOSITOR=weston QUENDRIX_OUTPUT="$1" QUENDRIX_MEMORY_KB="$wayland_memory" \
+      QT_SCALE_FACTOR="$2" XDG_CURRENT_DESKTOP= QUENDRIX_COMPOSITOR=weston QUENDRIX_OUTPUT="$1" QUENDRIX_MEMORY_KB="$wayland_memory" \
       "${extra[@]}"
   fi
   stop $weston
@@ -130,7 +205,7 @@ on_weston() { # SCREEN SCALE [NAME ENV...]
 # the daemon's process in $bus_pid.
 start_bus() {
   rm -f "$work/bus"
-  dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>/dev/null &
+  spawn dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>/dev/null &
   bus_pid=$!
   pids+=($bus_pid)
   await test -s "$work/bus" && bus=$(head -n 1 "$work/bus")
@@ -178,6 +253,21 @@ shell_ready() {
   DBUS_SESSION_BUS_ADDRESS=$bus gdbus introspect --session --dest org.gnome.Shell \
     --object-path /org/gnome/Shell/Introspect >/dev/null
 }
+# GNOME Shell starts in its overview, where no window has the keyboard and a
+# new one is not activated; a pupil has long left it before a program
+# starts. It is left once the shell has shown it (the end of its start): a
+# request while the shell is still starting is lost.
+overview() { # [false]: whether it is shown; or hides it
+  local call=(gdbus call --session --timeout 5 --dest org.gnome.Shell --object-path /org/gnome/Shell
+              --method org.freedesktop.DBus.Properties)
+  if [ $# = 0 ]; then
+    DBUS_SESSION_BUS_ADDRESS=$bus "${call[@]}.Get" org.gnome.Shell OverviewActive | grep -q true
+  else
+    DBUS_SESSION_BUS_ADDRESS=$bus "${call[@]}.Set" org.gnome.Shell OverviewActive "<$1>" >/dev/null
+  fi
+}
+overview_left() { overview false && ! overview; }
+leave_overview() { patience=150 await overview && await overview_left; }
 on_mutter_wayland() { # SCREEN SCALE [QT_SCALE_FACTOR]
   on_gnome_wayland mutter "$@"
 }
@@ -195,7 +285,7 @@ on_gnome_wayland() { # mutter|gnome-shell SCREEN SCALE [QT_SCALE_FACTOR]
     echo "SKIP $name: no D-Bus session"
     return
   fi
-  env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="$bus" \
+  spawn env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="$bus" \
     DBUS_SYSTEM_BUS_ADDRESS="$bus" HOME="$home" XDG_CONFIG_HOME="$home/.config" GSETTINGS_BACKEND=keyfile \
     $program --wayland --headless --no-x11 --virtual-monitor "$1" --wayland-display "$socket" \
     >"$work/$program.log" 2>&1 &
@@ -204,14 +294,20 @@ on_gnome_wayland() { # mutter|gnome-shell SCREEN SCALE [QT_SCALE_FACTOR]
   if ! patience=150 await mutter_state || ! await test -S "$runtime/$socket" ||
     { [ $program = gnome-shell ] && ! patience=150 await shell_ready; }; then
     echo "SKIP $name: $program did not start ($(grep -v '^$' "$work/$program.log" | tail -n 1))"
+  elif [ $program = gnome-shell ] && ! leave_overview; then
+    echo "SKIP $name: GNOME Shell stayed in its overview"
   elif ! set_mutter_scale "$1" "$2"; then
     echo "SKIP $name: $program offers no scale $2 for $1"
   else
     # In GNOME's usual layout the shell's own pixels are the screen's.
+    # Where GNOME lays its outputs out in physical pixels (its usual layout
+    # up to GNOME 46), the shell's own pixels are the screen's.
     local device=()
-    [[ $program = gnome-shell && $2 =~ ^[0-9]+$ ]] && device=(QUENDRIX_VIEW_IN_DEVICE_PIXELS=1)
+    [[ $program = gnome-shell ]] && mutter_state | grep -qE "'layout-mode': <uint32 2>" &&
+      device=(QUENDRIX_VIEW_IN_DEVICE_PIXELS=1)
+    desktop_alive=(gnome_alive $compositor)
     run "$name" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-      DBUS_SESSION_BUS_ADDRESS="$bus" QUENDRIX_COMPOSITOR=$program "${device[@]}" \
+      DBUS_SESSION_BUS_ADDRESS="$bus" XDG_CURRENT_DESKTOP=GNOME QUENDRIX_COMPOSITOR=$program "${device[@]}" \
       QUENDRIX_OUTPUT="$(logical "$1" "$mutter_scale")" QT_SCALE_FACTOR="${3:-1}" QUENDRIX_MEMORY_KB="$wayland_memory"
   fi
   stop $compositor $bus_pid
@@ -228,12 +324,24 @@ on_kwin_wayland() { # SCREEN SCALE
   local runtime=$work/runtime-$RANDOM socket=quendrix-test-$RANDOM
   mkdir -m 700 "$runtime"
   [ -x "$work/kwin_wayland" ] || cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+  # Plasma 6 takes the output's scale from its settings, as its display
+  # settings write them, and sizes the virtual output by --scale alone; KWin 5
+  # takes --scale and leaves the file alone.
+  local home=$work/home-kwin_wayland-$RANDOM
+  mkdir -p "$home/.config"
+  awk -v size="$1" -v scale="$2" 'BEGIN {
+    split(size, d, "x")
+    printf "[{\"name\": \"outputs\", \"data\": [{\"connectorName\": \"Virtual-0\", \"scale\": %s, ", scale
+    printf "\"mode\": {\"width\": %d, \"height\": %d, \"refreshRate\": 60000}}]},\n", d[1] * scale, d[2] * scale
+    printf " {\"name\": \"setups\", \"data\": [{\"lidClosed\": false, \"outputs\": [{\"enabled\": true, "
+    printf "\"outputIndex\": 0, \"position\": {\"x\": 0, \"y\": 0}, \"priority\": 0}]}]}]\n" }' \
+    >"$home/.config/kwinoutputconfig.json"
   if ! start_bus; then
     echo "SKIP $name: no D-Bus session"
     return
   fi
-  env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="$bus" \
-    HOME="$work/home-kwin_wayland" QT_LOGGING_RULES="kwin_scripting.debug=true" "$work/kwin_wayland" --virtual \
+  spawn env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="$bus" \
+    HOME="$home" QT_LOGGING_RULES="kwin_scripting.debug=true" "$work/kwin_wayland" --virtual \
     --width "${1%x*}" --height "${1#*x}" --scale "$2" --socket "$socket" --no-lockscreen \
     --no-global-shortcuts >"$work/kwin.log" 2>&1 &
   local kwin=$!
@@ -241,19 +349,16 @@ on_kwin_wayland() { # SCREEN SCALE
   if ! patience=150 await test -S "$runtime/$socket"; then
     echo "SKIP $name: KWin did not start ($(tail -n 1 "$work/kwin.log"))"
   else
+    desktop_alive=(kwin_alive $kwin)
     run "$name" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-      DBUS_SESSION_BUS_ADDRESS="$bus" QUENDRIX_COMPOSITOR=kwin QUENDRIX_COMPOSITOR_LOG="$work/kwin.log" \
+      DBUS_SESSION_BUS_ADDRESS="$bus" XDG_CURRENT_DESKTOP=KDE QUENDRIX_COMPOSITOR=kwin \
+      QUENDRIX_COMPOSITOR_LOG="$work/kwin.log" \
       QUENDRIX_OUTPUT="$1" QUENDRIX_MEMORY_KB="$wayland_memory"
   fi
   stop $kwin $bus_pid
 }
 
-# GNOME Shell on X11, its system bus its session's (see shell_ready below).
-printf '#!/bin/sh\nDBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS exec gnome-shell --x11 --replace\n' \
-  >"$work/gnome-shell-x11"
-chmod +x "$work/gnome-shell-x11"
-mkdir -p "$work/home-openbox" "$work/home-fluxbox" "$work/home-mutter" "$work/home-kwin_x11" "$work/home-kwin_wayland" \
-  "$work/home-gnome-shell"
+mkdir -p "$work/home-openbox" "$work/home-fluxbox" "$work/home-mutter" "$work/home-kwin_x11" "$work/home-gnome-shell"
 for wm in openbox fluxbox; do
   if ! command -v Xvfb >/dev/null || ! command -v $wm >/dev/null; then
     echo "SKIP $wm: Xvfb or $wm is not installed"

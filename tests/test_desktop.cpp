@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QTemporaryFile>
 #include <cmath>
+#include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformwindow.h>
 #include <xcb/xcb.h>
 
@@ -27,6 +28,7 @@
 #include "formfixture.h"
 #include "start/app.h"
 #include "testmain.h"
+#include "wayland/windowgeometry.h"
 
 namespace {
 
@@ -104,6 +106,10 @@ struct X11 {
         message.window = w;
         message.type = atom("_NET_ACTIVE_WINDOW");
         message.data.data32[0] = 2;
+        // The time of the last event Qt saw: a request without one (0) is
+        // one a window manager may put after others.
+        message.data.data32[1] = quint32(quintptr(
+            QGuiApplication::platformNativeInterface()->nativeResourceForIntegration(QByteArrayLiteral("apptime"))));
         xcb_send_event(c, false, root(w), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char *>(&message));
         xcb_flush(c);
@@ -170,16 +176,17 @@ std::optional<QRect> westonView(const QString &appId)
 
 // KWin's own view of the window of `appId`, frame included: a script of
 // its own prints it into KWin's log (QUENDRIX_COMPOSITOR_LOG), tagged.
-std::optional<QRect> kwinView(const QString &appId)
+std::optional<QRectF> kwinView(const QString &appId)
 {
     static int asked = 0;
     const QString tag = QStringLiteral("quendrix-view-%1").arg(++asked);
     QTemporaryFile script(QDir::tempPath() + "/kwin-view-XXXXXX.js");
     if (!script.open())
         return std::nullopt;
-    script.write(QStringLiteral("var c = workspace.clientList();\n"
+    // Plasma 6 names the list of windows anew.
+    script.write(QStringLiteral("var c = workspace.windowList ? workspace.windowList() : workspace.clientList();\n"
                                 "for (var i = 0; i < c.length; ++i) if (c[i].resourceClass == '%1') {\n"
-                                "  var g = c[i].frameGeometry;\n"
+                                "  var g = c[i].frameGeometry;\n" // fractional at a fractional scale
                                 "  print('%2 ' + g.x + ' ' + g.y + ' ' + g.width + ' ' + g.height); }\n")
                      .arg(appId, tag)
                      .toUtf8());
@@ -194,14 +201,16 @@ std::optional<QRect> kwinView(const QString &appId)
     if (!call("loadScript", {"string:" + script.fileName(), "string:" + tag}) || !call("start", {}))
         return std::nullopt;
     QFile log(qEnvironmentVariable("QUENDRIX_COMPOSITOR_LOG"));
-    const QRegularExpression line(tag + " (-?\\d+) (-?\\d+) (\\d+) (\\d+)");
+    const QString number = QStringLiteral("(-?[0-9.e+-]+)");
+    const QRegularExpression line(tag + QStringLiteral(" %1 %1 %1 %1").arg(number));
     for (int i = 0; i < 20; ++i, QTest::qWait(100)) {
         if (!log.open(QIODevice::ReadOnly))
             return std::nullopt;
         const auto m = line.match(QString::fromUtf8(log.readAll()));
         log.close();
         if (m.hasMatch())
-            return QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+            return QRectF(m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                          m.captured(4).toDouble());
     }
     return std::nullopt;
 }
@@ -235,8 +244,14 @@ std::optional<QRect> gnomeShellView(const QString &appId)
     return view;
 }
 
+// Whether the compositor can be asked for its view of the window.
+bool compositorTells()
+{
+    return QStringList{"weston", "kwin", "gnome-shell"}.contains(qEnvironmentVariable("QUENDRIX_COMPOSITOR"));
+}
+
 // In the compositor's own pixels.
-std::optional<QRect> compositorView()
+std::optional<QRectF> compositorView()
 {
     const QString compositor = qEnvironmentVariable("QUENDRIX_COMPOSITOR");
     if (compositor == "weston")
@@ -351,8 +366,12 @@ void TestDesktop::x11()
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.c)).data->root;
         const quint32 screenHeight = xcb_setup_roots_iterator(xcb_get_setup(x.c)).data->height_in_pixels;
         addPanel(x, panel);
+        // Told to the window manager, and by it to Qt, which the window asks.
         QTRY_VERIFY(x.cardinals(root, "_NET_WORKAREA").size() >= 4 &&
                     x.cardinals(root, "_NET_WORKAREA")[3] == screenHeight - panel);
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        QTRY_VERIFY(
+            std::abs(screen->availableGeometry().height() * screen->devicePixelRatio() - (screenHeight - panel)) < 1);
     }
     QElapsedTimer clock;
     clock.start();
@@ -362,33 +381,100 @@ void TestDesktop::x11()
     X11 x;
     const auto win = static_cast<xcb_window_t>(fixture.form->winId());
     QTRY_COMPARE(x.cardinals(win, "_NET_FRAME_EXTENTS").size(), 4);
-    QTest::qWait(1000); // let the window manager settle the place, and any runaway run
+    const qreal dpr = fixture.form->devicePixelRatio();
+    const int slack = slackOf(dpr);
+    // The window as the window manager shows it, and where the design puts it.
+    struct Seen {
+        QMargins frame;
+        QRect outer, area;
+        int start = 0;
+        QSize design;
+    };
+    auto seen = [&] {
+        Seen s;
+        const auto extents = x.cardinals(win, "_NET_FRAME_EXTENTS");
+        const auto workarea = x.cardinals(x.root(win), "_NET_WORKAREA");
+        if (extents.size() < 4 || workarea.size() < 4)
+            return s;
+        s.frame = QMargins(extents[0], extents[2], extents[1], extents[3]);
+        s.outer = x.client(win).marginsAdded(s.frame);
+        s.area = QRect(workarea[0], workarea[1], workarea[2], workarea[3]);
+        s.start = expectedStart(s.area.size(), dpr, s.frame);
+        s.design = outerAt(quendrix::kZoomSteps[s.start], dpr, s.frame);
+        return s;
+    };
+    auto hasDesignSize = [&](const Seen &s) {
+        return std::abs(s.outer.width() - s.design.width()) <= slack &&
+               std::abs(s.outer.height() - s.design.height()) <= slack;
+    };
+    // Centred where it fits, else at the work area's edge; never above or
+    // left of it, so the title bar is on the screen. The same device pixel
+    // as above may push it one pixel on, and at a scale that is not whole a
+    // place in whole device-independent pixels misses the middle by one more.
+    auto isCentred = [&](const Seen &s) {
+        const QRect &o = s.outer, &a = s.area;
+        const bool across = o.width() <= a.width()
+                                ? std::abs((o.left() - a.left()) - (a.right() - o.right())) <= 3 * dpr
+                                : o.left() - a.left() <= slack;
+        const bool down = o.height() <= a.height()
+                              ? std::abs((o.top() - a.top()) - (a.bottom() - o.bottom())) <= 2 * dpr
+                              : o.top() - a.top() <= slack;
+        return o.left() >= a.left() && o.top() >= a.top() && across && down;
+    };
+    // A window manager frames, places and may move the window again (mutter
+    // moves a window too tall for the work area with its frame, once it has
+    // framed it), or maximize it: the checks below take it once it stands as
+    // designed in the frame it has, or maximized, or as it is after five
+    // seconds.
+    // The window has taken the frame the window manager tells: one told
+    // late (KWin's, once the window is mapped) places it anew.
+    const auto *placement = fixture.form->findChild<quendrix::Placement *>();
+    QVERIFY(placement);
+    auto frameTaken = [&](const Seen &s) {
+        const QMarginsF taken = placement->frame() * dpr;
+        return std::abs(taken.left() - s.frame.left()) < 0.5 && std::abs(taken.top() - s.frame.top()) < 0.5 &&
+               std::abs(taken.right() - s.frame.right()) < 0.5 && std::abs(taken.bottom() - s.frame.bottom()) < 0.5;
+    };
+    // And the window manager has given the client the size the window last
+    // asked for (Qt's size of it at once, in the window's own pixels).
+    auto sizeTaken = [&] { return x.client(win).size() == (QSizeF(fixture.form->size()) * dpr).toSize(); };
+    (void)QTest::qWaitFor(
+        [&] {
+            const Seen s = seen();
+            return x.maximized(win) ||
+                   (s.design.isValid() && frameTaken(s) && sizeTaken() && hasDesignSize(s) && isCentred(s));
+        },
+        5000);
     // GNOME's window manager maximizes a new window that covers most of the
     // work area (640 x 480 at 80 %), and then its size, and the size its
     // restore button gives, are the window manager's. Every control still
     // lies whole inside.
     if (x.maximized(win)) {
-        const qreal scale = fixture.form->devicePixelRatio();
-        const QRect client(QPoint(0, 0), x.client(win).size());
-        for (QWidget *w : fixture.form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            const QRect inDevice = QRectF(QRectF(w->geometry()).topLeft() * scale, QSizeF(w->size()) * scale).toRect();
-            if (!w->isHidden() && !w->objectName().startsWith("quendrix"))
-                QVERIFY2(client.adjusted(-1, -1, 1, 1).contains(inDevice), qPrintable(w->objectName() + " is cut off"));
-        }
+        // The first control outside the client, once the window has taken
+        // the maximized size; none.
+        auto cutOff = [&]() -> QString {
+            const QRect client(QPoint(0, 0), x.client(win).size());
+            for (QWidget *w : fixture.form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                const QRect inDevice = QRectF(QRectF(w->geometry()).topLeft() * dpr, QSizeF(w->size()) * dpr).toRect();
+                if (!w->isHidden() && !w->objectName().startsWith("quendrix") &&
+                    !client.adjusted(-1, -1, 1, 1).contains(inDevice))
+                    return w->objectName();
+            }
+            return {};
+        };
+        QTRY_VERIFY2(cutOff().isEmpty(), qPrintable(cutOff() + " is cut off"));
         QSKIP("maximized by the window manager, which then decides its size");
     }
-    const auto extents = x.cardinals(win, "_NET_FRAME_EXTENTS");
-    const QRect outer = x.client(win).marginsAdded(QMargins(extents[0], extents[2], extents[1], extents[3]));
-    const auto workarea = x.cardinals(x.root(win), "_NET_WORKAREA");
-    QVERIFY(workarea.size() >= 4);
-    const QRect area(workarea[0], workarea[1], workarea[2], workarea[3]);
-    const qreal dpr = fixture.form->devicePixelRatio();
+    const Seen placed = seen();
+    QVERIFY2(placed.design.isValid(), "no frame or work area told");
+    const QRect outer = placed.outer, area = placed.area;
+    const QMargins frame = placed.frame;
     const long grown = residentKb() - memoryShown;
-    qInfo("scale %g, work area %dx%d%+d%+d, frame %u %u %u %u, outer %dx%d%+d%+d, zoom %g, shown after %lld ms, "
-          "resident %ld kB, %+ld kB in a second",
-          dpr, area.width(), area.height(), area.x(), area.y(), extents[0], extents[1], extents[2], extents[3],
-          outer.width(), outer.height(), outer.x(), outer.y(), quendrix::kZoomSteps[fixture.form->zoomStep()],
-          exposedAfter, memoryShown, grown);
+    qInfo("scale %g, work area %dx%d%+d%+d, frame %d %d %d %d, outer %dx%d%+d%+d, zoom %g, shown after %lld ms, "
+          "resident %ld kB, %+ld kB once placed",
+          dpr, area.width(), area.height(), area.x(), area.y(), frame.left(), frame.right(), frame.top(),
+          frame.bottom(), outer.width(), outer.height(), outer.x(), outer.y(),
+          quendrix::kZoomSteps[fixture.form->zoomStep()], exposedAfter, memoryShown, grown);
     // A figure that cannot be is a broken measurement, not a small one.
     QVERIFY2(memoryShown > 4 * 1024 && memoryShown < 1024 * 1024,
              qPrintable(QStringLiteral("resident memory of %1 kB when shown").arg(memoryShown)));
@@ -400,30 +486,16 @@ void TestDesktop::x11()
     QVERIFY2(exposedAfter >= 0 && exposedAfter < 5000,
              qPrintable(QStringLiteral("shown after %1 ms").arg(exposedAfter)));
 
-    const QMargins frame(extents[0], extents[2], extents[1], extents[3]);
-    const int start = expectedStart(area.size(), dpr, frame);
+    const int start = placed.start;
     QCOMPARE(fixture.form->zoomStep(), start);
-    const QSize design = outerAt(quendrix::kZoomSteps[start], dpr, frame);
-    const int slack = slackOf(dpr);
-    QVERIFY2(std::abs(outer.width() - design.width()) <= slack && std::abs(outer.height() - design.height()) <= slack,
-             qPrintable(QString("outer %1x%2, design %3x%4")
-                            .arg(outer.width())
-                            .arg(outer.height())
-                            .arg(design.width())
-                            .arg(design.height())));
-    // Centred where it fits, else at the work area's edge; never above or
-    // left of it, so the title bar is on the screen. The same device pixel
-    // as above may push it one pixel on, and at a scale that is not whole a
-    // place in whole device-independent pixels misses the middle by one more.
-    QVERIFY(outer.left() >= area.left() && outer.top() >= area.top());
-    if (outer.width() <= area.width())
-        QVERIFY(std::abs((outer.left() - area.left()) - (area.right() - outer.right())) <= 3 * dpr);
-    else
-        QVERIFY(outer.left() - area.left() <= slack);
-    if (outer.height() <= area.height())
-        QVERIFY(std::abs((outer.top() - area.top()) - (area.bottom() - outer.bottom())) <= 2 * dpr);
-    else
-        QVERIFY(outer.top() - area.top() <= slack);
+    QVERIFY2(hasDesignSize(placed), qPrintable(QString("outer %1x%2, design %3x%4")
+                                                   .arg(outer.width())
+                                                   .arg(outer.height())
+                                                   .arg(placed.design.width())
+                                                   .arg(placed.design.height())));
+    QVERIFY2(isCentred(placed), qPrintable(QString::asprintf("outer %dx%d%+d%+d in a work area of %dx%d%+d%+d",
+                                                             outer.width(), outer.height(), outer.x(), outer.y(),
+                                                             area.width(), area.height(), area.x(), area.y())));
 
     // Where the hints give resize steps (a scale that is not whole), the
     // steps start from the size asked for (X11 base size), so that size is
@@ -441,8 +513,8 @@ void TestDesktop::x11()
                                             .arg(x.client(win).width())
                                             .arg(x.client(win).height())));
 
-    const auto icon = x.cardinals(win, "_NET_WM_ICON");
-    QVERIFY2(icon.size() > 2 + 16 * 16, "no window icon");
+    // The icon comes right after the first picture.
+    QTRY_VERIFY2(x.cardinals(win, "_NET_WM_ICON").size() > 2 + 16 * 16, "no window icon");
     // Instance and class: the program's file name, and what the entry names.
     const QByteArray instance = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
     QCOMPARE(x.property(win, "WM_CLASS", XCB_ATOM_STRING), instance + '\0' + "Quendrix" + '\0');
@@ -500,11 +572,8 @@ void TestDesktop::x11()
     qInfo("zoomed to %g: outer %dx%d%+d%+d", quendrix::kZoomSteps[fixture.form->zoomStep()], outerNow().width(),
           outerNow().height(), outerNow().x(), outerNow().y());
     QVERIFY2(area.contains(outerNow()) || fixture.form->zoomStep() == 0,
-             qPrintable(QString("outer %1x%2%3%4")
-                            .arg(outerNow().width())
-                            .arg(outerNow().height())
-                            .arg(outerNow().x(), 0, 'f', 0, ' ')
-                            .arg(outerNow().y())));
+             qPrintable(QString::asprintf("outer %dx%d%+d%+d", outerNow().width(), outerNow().height(), outerNow().x(),
+                                          outerNow().y())));
     QVERIFY(baseIsClient());
     QTest::keyClick(fixture.form.get(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(fixture.form->zoomStep(), start);
@@ -539,21 +608,55 @@ void TestDesktop::wayland()
         const auto view = compositorView();
         if (!view)
             return std::nullopt;
-        return QRectF(QPointF(view->topLeft()) * viewScale, QSizeF(view->size()) * viewScale).toRect();
+        return QRectF(view->topLeft() * viewScale, view->size() * viewScale).toRect();
     };
-    QTest::qWait(500); // the compositor's first configure, and any frame it draws
-    std::optional<QRect> view = viewNow();
+    // The compositor's panel is not known to a client: room is left for one.
+    const QSize area = output.size() - QSize(0, quendrix::kUnknownPanel) * scale;
+    const int slack = slackOf(scale);
+    std::optional<QRect> view;
+    QMargins frame, drawn;
+    auto outerNow = [&] { return (fixture.form->size() * scale).grownBy(drawn); };
+    auto hasSize = [&](const QSize &expected, int off) {
+        const QSize outer = view ? view->size() : outerNow();
+        return std::abs(outer.width() - expected.width()) <= off && std::abs(outer.height() - expected.height()) <= off;
+    };
     // The frame: Qt's own, or the compositor's, which only its view of the
-    // window shows. The window sizes itself by the frame as QWindow tells
-    // it; what is drawn is the platform's, which QWindow rounds to whole
-    // device-independent pixels (at Qt's scale 2 a border of 3 pixels is
-    // told as 4).
-    QMargins frame = fixture.form->windowHandle()->frameMargins() * scale;
-    QMargins drawn = fixture.form->windowHandle()->handle()->frameMargins() * buffer;
-    if (view && frame.isNull()) {
-        const QSize client = fixture.form->size() * scale;
-        frame = drawn = QMargins(0, view->height() - client.height(), 0, 0);
-    }
+    // window shows; without the shadow Qt's own may draw around it (Qt 6.8's
+    // on GNOME), which is not the window to the compositor. What is drawn is
+    // the platform's frame; Qt 6.4 sizes the window by the frame as QWindow
+    // tells it, rounded to whole device-independent pixels (at Qt's scale 2
+    // a border of 3 pixels is told as 4), Qt 6.8 by the platform's.
+    // Measured until the compositor shows the window at the step it should
+    // start at: a busy compositor (GNOME Shell, just started) can show the
+    // size before the frame was known for a while.
+    int start = 0;
+    QSize startSize;
+    auto atStart = [&] {
+        view = viewNow();
+        const QMargins shadow = quendrix::decorationShadow(fixture.form->windowHandle()) * buffer;
+        drawn = fixture.form->windowHandle()->handle()->frameMargins() * buffer - shadow;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        frame = drawn;
+#else
+        frame = fixture.form->windowHandle()->frameMargins() * scale - shadow;
+#endif
+        if (view && frame.isNull()) { // the compositor's, seen as a whole
+            const QSize client = fixture.form->size() * scale;
+            frame = drawn = QMargins(0, view->height() - client.height(), view->width() - client.width(), 0);
+        }
+        start = expectedStart(area, scale, frame);
+        startSize = outerAt(quendrix::kZoomSteps[start], scale, frame, drawn);
+        return (view || !compositorTells()) && fixture.form->zoomStep() == start && hasSize(startSize, slack);
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(atStart(),
+                              qPrintable(QString("outer %1x%2 at %3, design %4x%5 at %6")
+                                             .arg((view ? view->size() : outerNow()).width())
+                                             .arg((view ? view->size() : outerNow()).height())
+                                             .arg(quendrix::kZoomSteps[fixture.form->zoomStep()])
+                                             .arg(startSize.width())
+                                             .arg(startSize.height())
+                                             .arg(quendrix::kZoomSteps[start])),
+                              15000);
     const long memory = residentKb();
     qInfo("scale %g, output %dx%d, compositor shows %dx%d%+d%+d; Qt: client %dx%d, frame %d %d %d %d, memory %ld kB",
           scale, output.width(), output.height(), view ? view->width() : 0, view ? view->height() : 0,
@@ -565,23 +668,6 @@ void TestDesktop::wayland()
         QVERIFY2(memory <= limit, qPrintable(QStringLiteral("%1 kB resident, more than %2").arg(memory).arg(limit)));
     const QStringList glDrivers = glDriversLoaded();
     QVERIFY2(glDrivers.isEmpty(), qPrintable("OpenGL drivers loaded: " + glDrivers.join(", ")));
-
-    // The compositor's panel is not known to a client: room is left for one.
-    const QSize area = output.size() - QSize(0, quendrix::kUnknownPanel) * scale;
-    const int start = expectedStart(area, scale, frame);
-    QCOMPARE(fixture.form->zoomStep(), start);
-    const int slack = slackOf(scale);
-    auto outerNow = [&] { return (fixture.form->size() * scale).grownBy(drawn); };
-    auto hasSize = [&](const QSize &expected, int off) {
-        const QSize outer = view ? view->size() : outerNow();
-        return std::abs(outer.width() - expected.width()) <= off && std::abs(outer.height() - expected.height()) <= off;
-    };
-    const QSize startSize = outerAt(quendrix::kZoomSteps[start], scale, frame, drawn);
-    QVERIFY2(hasSize(startSize, slack), qPrintable(QString("outer %1x%2, design %3x%4")
-                                                       .arg((view ? view->size() : outerNow()).width())
-                                                       .arg((view ? view->size() : outerNow()).height())
-                                                       .arg(startSize.width())
-                                                       .arg(startSize.height())));
 
     const QSize startSeen = view ? view->size() : outerNow();
 
