@@ -36,7 +36,7 @@ expect() {
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 
 # Help and version need no display.
-expect "--help" 0 '^Aufruf: quendrix' '^-platform NAME' -- "${nodisplay[@]}" "$program" --help
+expect "--help" 0 '^Aufruf: quendrix' '--high-contrast' '^-platform NAME' -- "${nodisplay[@]}" "$program" --help
 expect "-h" 0 '^Aufruf: quendrix' 'GEOMETRIE' -- "${nodisplay[@]}" "$program" -h
 expect "--version" 0 "^quendrix $version\$" -- "${nodisplay[@]}" "$program" --version
 expect "--version after a Qt option" 0 "^quendrix $version\$" -- "${nodisplay[@]}" "$program" -style fusion --version
@@ -48,6 +48,9 @@ expect "--version into a full device" 1 '^quendrix: die Ausgabe ließ sich nicht
 # Anything else: one line, status 2.
 expect "unknown option" 2 '^quendrix: unbekannte Option "--frob"; quendrix --help' -- "$program" --frob
 expect "a file name" 2 '^quendrix: unerwartetes Argument "zahlen.txt"' -- "$program" zahlen.txt
+# The program's own switch, among Qt's, goes on to start the window.
+expect "--high-contrast" 1 'Could not find the Qt platform plugin "nonsense"' 'Plattform "nonsense"' -- \
+  "${nodisplay[@]}" "$program" --high-contrast -platform nonsense
 # Qt's own options reach Qt, in each of its spellings.
 expect "Qt options pass through" 1 'Could not find the Qt platform plugin "nonsense"' 'Plattform "nonsense"' -- \
   "${nodisplay[@]}" "$program" -reverse --style=fusion -qwindowtitle Zahlen -platform nonsense

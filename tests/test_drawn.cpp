@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <QPainter>
 
+#include "design/contrast.h"
 #include "design/formlayout.h"
+#include "design/zoomfactor.h"
 #include "formfixture.h"
 #include "testmain.h"
 
@@ -93,7 +95,14 @@ class TestDrawn : public QObject {
     Q_OBJECT
 private slots:
     void init() { fixture = std::make_unique<FormFixture>(); }
-    void cleanup() { fixture.reset(); }
+    void cleanup()
+    {
+        fixture.reset();
+        if (quendrix::highContrast()) {
+            quendrix::setHighContrast(std::nullopt);
+            QApplication::setPalette(designPalette);
+        }
+    }
 
     void headerNumbersOverTheirColumns_data();
     void headerNumbersOverTheirColumns();
@@ -103,6 +112,9 @@ private slots:
     void panelColours();
     void focusMarkIsVisible_data();
     void focusMarkIsVisible();
+    void edgeStandsApart_data();
+    void edgeStandsApart();
+    void highContrastShowsTheChoice();
     void rightToLeftDrawsTheSame();
 
 private:
@@ -121,7 +133,17 @@ private:
         return QRect((QPointF(r.topLeft()) * dpr).toPoint(), (QSizeF(r.size()) * dpr).toSize());
     }
 
+    // The window anew, in high contrast, black on white.
+    void inHighContrast()
+    {
+        fixture.reset();
+        designPalette = QApplication::palette();
+        quendrix::useHighContrast({});
+        fixture = std::make_unique<FormFixture>();
+    }
+
     std::unique_ptr<FormFixture> fixture;
+    QPalette designPalette;
 };
 
 // One case a line, as the table reads.
@@ -286,6 +308,91 @@ void TestDrawn::focusMarkIsVisible()
         QVERIFY2(
             widths[side] >= 2 * dpr,
             qPrintable(QStringLiteral("the mark along the %1 is %2 lines wide").arg(sides[side]).arg(widths[side])));
+}
+
+// One case a line, as the table reads: every kind of control on each colour
+// it stands on, at 100 %, 200 % and 300 %.
+// clang-format off
+void TestDrawn::edgeStandsApart_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<bool>("high");
+    const struct { const char *what, *control; } controls[] = {
+        {"radio on pale green", "Ops0"},   {"checked radio on pale green", "Ops3"},
+        {"box on yellow", "ACheck"},       {"box on lime", "CCheck"},       {"box on aqua", "BCheck"},
+        {"cell on yellow", "A0"},          {"cell on aqua", "B5"},          {"cell of C on lime", "C3"},
+        {"up-down on pale cyan", "Shift"}, {"button on pale cyan", "Shift1"}, {"button on grey", "resButton"},
+        {"row A on grey", "Panel1"},       {"switch C on grey", "Panel9"},
+    };
+    for (bool high : {false, true})
+        for (double zoom : {1.0, 2.0, 3.0})
+            for (const auto &c : controls)
+                QTest::addRow("%s, %g %%%s", c.what, zoom * 100, high ? ", high contrast" : "")
+                    << c.control << zoom << high;
+}
+// clang-format on
+
+// Where each control is, and so its state, shows against what it stands on
+// by WCAG's 3:1 (1.4.11): on every side, some pixel on a short line across
+// its edge stands apart from the colour just outside by that much.
+void TestDrawn::edgeStandsApart()
+{
+    QFETCH(QString, control);
+    QFETCH(double, zoom);
+    QFETCH(bool, high);
+    if (high)
+        inHighContrast();
+    const int step =
+        int(std::find(quendrix::kZoomSteps.begin(), quendrix::kZoomSteps.end(), zoom) - quendrix::kZoomSteps.begin());
+    if (!fixture->form->setZoomStep(step))
+        QSKIP("the screen is too small for that zoom");
+    if (control == "Ops3")
+        fixture->click(control);
+    const QImage image = picture();
+    const QRect r = onPicture(fixture->get(control), image);
+    const int unit = std::max(1, int(std::lround(zoom * image.devicePixelRatio())));
+    const int outside = 3 * unit, inside = 4 * unit;
+    // The strongest contrast on the line from `outside` beyond the edge to
+    // `inside` within it, against the colour where the line starts.
+    auto across = [&](QPoint edge, QPoint inwards) {
+        const QColor surround = image.pixelColor(edge - inwards * outside);
+        double strongest = 1;
+        for (int d = -outside; d <= inside; ++d)
+            strongest = std::max(strongest, quendrix::contrastRatio(image.pixelColor(edge + inwards * d), surround));
+        return strongest;
+    };
+    const struct {
+        const char *side;
+        QPoint edge, inwards;
+    } sides[] = {
+        {"left", {r.left(), r.center().y()}, {1, 0}},
+        {"right", {r.right(), r.center().y()}, {-1, 0}},
+        {"top", {r.center().x(), r.top()}, {0, 1}},
+        {"bottom", {r.center().x(), r.bottom()}, {0, -1}},
+    };
+    for (const auto &s : sides) {
+        const double ratio = across(s.edge, s.inwards);
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 edge at %2:1").arg(s.side).arg(ratio, 0, 'f', 2)));
+    }
+}
+
+// In high contrast the window has one background, and the chosen operation
+// shows by more than its radio button's dot: its name is underlined, and
+// the others' are not, also after a zoom step, which sets every font anew.
+void TestDrawn::highContrastShowsTheChoice()
+{
+    inHighContrast();
+    const QImage image = picture();
+    const QPoint spot = fixture->get("Panel1")->mapTo(fixture->form.get(), QPoint(10, 28)); // row A, nothing on it
+    QCOMPARE(image.pixelColor((QPointF(spot) * image.devicePixelRatio()).toPoint()), QColor(Qt::white));
+    fixture->click("Ops2");
+    for (const int step : {-1, 6}) {
+        if (step >= 0)
+            QVERIFY(fixture->form->setZoomStep(step));
+        for (const char *label : {"Label12", "Label13", "Label14", "Label15"})
+            QCOMPARE(fixture->get(label)->font().underline(), QString(label) == "Label14");
+    }
 }
 
 // A row of bits reads left to right whatever the application's direction

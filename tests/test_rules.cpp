@@ -6,8 +6,13 @@
 // here names the rule, not the window.
 #include <QTest>
 
+#include <QTemporaryDir>
+
 #include "access/narration.h"
+#include "design/contrast.h"
 #include "design/formlayout.h"
+#include "design/highcontrast.h"
+#include "desktop/contrastrequest.h"
 #include "desktop/placement.h"
 #include "desktop/zoom.h"
 #include "form/formgeometry.h"
@@ -35,6 +40,12 @@ private slots:
     void zoomedOuter();
     void commandLine_data();
     void commandLine();
+    void edgeColour_data();
+    void edgeColour();
+    void kdeColourScheme_data();
+    void kdeColourScheme();
+    void desktopAsks_data();
+    void desktopAsks();
     void effect_data();
     void effect();
 };
@@ -219,13 +230,18 @@ void TestRules::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status"); // -1: go on and start the window
-    QTest::newRow("nothing") << QStringList{} << -1;
+    QTest::addColumn<bool>("highContrast");
+    QTest::newRow("nothing") << QStringList{} << -1 << false;
     QTest::newRow("Qt's options, each spelling")
-        << QStringList{"-reverse", "--style=fusion", "-qwindowtitle", "Zahlen"} << -1;
-    QTest::newRow("a Qt option's value is not an argument") << QStringList{"-platform", "offscreen"} << -1;
-    QTest::newRow("unknown option") << QStringList{"--frob"} << 2;
-    QTest::newRow("a file name") << QStringList{"zahlen.txt"} << 2;
-    QTest::newRow("unknown after a Qt option") << QStringList{"-style", "fusion", "-x"} << 2;
+        << QStringList{"-reverse", "--style=fusion", "-qwindowtitle", "Zahlen"} << -1 << false;
+    QTest::newRow("a Qt option's value is not an argument") << QStringList{"-platform", "offscreen"} << -1 << false;
+    QTest::newRow("high contrast, among Qt's options")
+        << QStringList{"-style", "fusion", "--high-contrast", "-reverse"} << -1 << true;
+    QTest::newRow("high contrast is not a Qt option's value")
+        << QStringList{"-style", "--high-contrast"} << -1 << false;
+    QTest::newRow("unknown option") << QStringList{"--frob"} << 2 << false;
+    QTest::newRow("a file name") << QStringList{"zahlen.txt"} << 2 << false;
+    QTest::newRow("unknown after a Qt option") << QStringList{"-style", "fusion", "-x"} << 2 << false;
 }
 
 void TestRules::commandLine()
@@ -238,8 +254,120 @@ void TestRules::commandLine()
     std::vector<char *> argv;
     for (QByteArray &b : bytes)
         argv.push_back(b.data());
+    QFETCH(bool, highContrast);
     const std::optional<int> result = handleCommandLine(int(argv.size()), argv.data());
     QCOMPARE(result.value_or(-1), status);
+    QCOMPARE(asksHighContrast(int(argv.size()), argv.data()), highContrast);
+}
+
+// One case a line, as the table reads.
+// clang-format off
+void TestRules::edgeColour_data()
+{
+    QTest::addColumn<QColor>("surround");
+    QTest::newRow("white") << QColor(Qt::white);
+    QTest::newRow("yellow") << QColor(255, 255, 0);
+    QTest::newRow("lime") << QColor(0, 255, 0);
+    QTest::newRow("pale green") << QColor(206, 255, 206);
+    QTest::newRow("the window's grey") << QColor(128, 128, 128);
+    QTest::newRow("black, as a dark scheme has it") << QColor(Qt::black);
+    QTest::newRow("dark blue") << QColor(0, 0, 128);
+}
+// clang-format on
+
+// The edge stands apart from any surround by what is asked, and by no more
+// than it must: a grey one level nearer the middle would not. Where no grey
+// does (7:1 on a mid grey), it is black or white, whichever stands further.
+void TestRules::edgeColour()
+{
+    QFETCH(QColor, surround);
+    QCOMPARE(contrastRatio(Qt::black, Qt::white), 21.0);
+    const double furthest = std::max(contrastRatio(Qt::black, surround), contrastRatio(Qt::white, surround));
+    for (const double ratio : {kEdgeContrast, kCurvedEdgeContrast, kHighContrastEdge}) {
+        const QColor edge = edgeOn(surround, ratio);
+        QVERIFY2(contrastRatio(edge, surround) >= std::min(ratio, furthest), qPrintable(edge.name()));
+        const int nearer = edge.red() + (relativeLuminance(surround) > relativeLuminance(edge) ? 1 : -1);
+        QVERIFY(contrastRatio(QColor(nearer, nearer, nearer), surround) < ratio);
+    }
+}
+
+// One case a line, as the table reads.
+// clang-format off
+void TestRules::kdeColourScheme_data()
+{
+    QTest::addColumn<QString>("kdeglobals");
+    QTest::addColumn<bool>("high");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("Breeze Light: 13:1 is ordinary")
+        << "[Colors:Window]\nBackgroundNormal=239,240,241\nForegroundNormal=35,38,39\n" << false << QColor();
+    QTest::newRow("black on white")
+        << "[General]\nColorScheme=Schwarz auf Weiss\n\n[Colors:Window]\nBackgroundNormal=255,255,255\n"
+           "ForegroundNormal=0,0,0\n" << true << QColor(Qt::white);
+    QTest::newRow("yellow on black")
+        << "[Colors:Window]\nBackgroundNormal=0,0,0\nForegroundNormal=255,255,0\n" << true << QColor(Qt::black);
+    QTest::newRow("no window colours") << "[General]\nColorScheme=BreezeLight\n" << false << QColor();
+}
+// clang-format on
+
+// A KDE colour scheme is high contrast by its window's colours, whatever it
+// is called; it is then the window's.
+void TestRules::kdeColourScheme()
+{
+    QFETCH(QString, kdeglobals);
+    QFETCH(bool, high);
+    QFETCH(QColor, background);
+    QTemporaryDir home;
+    QFile file(home.filePath("kdeglobals"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kdeglobals.toUtf8());
+    file.close();
+    const auto colours = kdeHighContrast(file.fileName());
+    QCOMPARE(colours.has_value(), high);
+    if (colours)
+        QCOMPARE(colours->background, background);
+    QVERIFY(!kdeHighContrast(home.filePath("missing")));
+}
+
+// One case a line, as the table reads.
+// clang-format off
+void TestRules::desktopAsks_data()
+{
+    QTest::addColumn<QString>("kdeglobals");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("GNOME's switch: black on white") << QString() << QColor(Qt::white);
+    QTest::newRow("a KDE scheme's own colours first")
+        << "[Colors:Window]\nBackgroundNormal=0,0,0\nForegroundNormal=255,255,0\n" << QColor(Qt::black);
+}
+// clang-format on
+
+// The desktop's request is heard: GNOME's high-contrast switch (read through
+// GSettings, here from a settings file of the test's own), and a KDE colour
+// scheme, whose colours are then the window's.
+void TestRules::desktopAsks()
+{
+#ifdef Q_OS_WIN
+    QSKIP("GNOME's and KDE's settings are read on Linux only");
+#endif
+    QFETCH(QString, kdeglobals);
+    QFETCH(QColor, background);
+    // GLib reads where its settings are once, so every row shares them.
+    static QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    qputenv("GSETTINGS_BACKEND", "keyfile");
+    QDir(config.path()).mkpath("glib-2.0/settings");
+    QFile gnome(config.filePath("glib-2.0/settings/keyfile"));
+    QVERIFY(gnome.open(QIODevice::WriteOnly));
+    gnome.write("[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n");
+    gnome.close();
+    QFile::remove(config.filePath("kdeglobals"));
+    if (!kdeglobals.isEmpty()) {
+        QFile kde(config.filePath("kdeglobals"));
+        QVERIFY(kde.open(QIODevice::WriteOnly));
+        kde.write(kdeglobals.toUtf8());
+    }
+    const auto colours = desktopHighContrast();
+    QVERIFY2(colours, "no high contrast asked for");
+    QCOMPARE(colours->background, background);
 }
 
 // One case a line, as the table reads.

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the window to a PNG, optionally after clicking some controls
 // ("focus:NAME" gives NAME the keyboard focus instead of clicking it,
-// "zoom:STEP" zooms to that step, 0 to 6):
+// "zoom:STEP" zooms to that step, 0 to 11; "high-contrast" first draws the
+// window as high contrast does, black on white):
 //   QT_QPA_PLATFORM=offscreen quendrix-snapshot window.png [A3 Ops3 focus:Shift zoom:4 ...]
 // Add QT_SCALE_FACTOR=2 to see it as on a high-resolution screen.
 #include <QAbstractButton>
@@ -22,6 +23,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     quendrix::initApplication();
+    if (args.contains("high-contrast"))
+        quendrix::useHighContrast({});
     quendrix::TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
@@ -31,6 +34,8 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowActive(&form))
         std::fprintf(stderr, "quendrix-snapshot: the window did not become active\n");
     for (QString name : args.mid(1)) {
+        if (name == "high-contrast")
+            continue;
         if (name.startsWith("zoom:")) {
             if (!form.setZoomStep(name.mid(5).toInt())) {
                 std::fprintf(stderr, "zoom step %s does not fit on the screen\n", qPrintable(name.mid(5)));

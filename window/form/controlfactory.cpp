@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "design/highcontrast.h"
 #include "widgets/captiontext.h"
 #include "widgets/headerpanel.h"
 #include "widgets/infonote.h"
@@ -17,6 +18,9 @@ namespace quendrix {
 
 QColor colourValue(Colour colour)
 {
+    // High contrast: one background, the system's, for every colour.
+    if (highContrast())
+        return highContrast()->background;
     switch (colour) {
     case Colour::Gray:
         return QColor(128, 128, 128);
@@ -44,8 +48,11 @@ namespace {
 QWidget *createWidget(const ControlEntry &entry, QWidget *parent)
 {
     switch (entry.kind) {
-    case Kind::Panel:
-        return new BevelPanel(parent);
+    case Kind::Panel: {
+        auto *panel = new BevelPanel(parent);
+        panel->setEdged(entry.role == Role::Cell);
+        return panel;
+    }
     case Kind::Header:
         return new HeaderPanel(parent);
     case Kind::Label: {

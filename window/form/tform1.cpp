@@ -15,6 +15,7 @@
 #include "access/narration.h"
 #include "access/notefocus.h"
 #include "design/fonts.h"
+#include "design/highcontrast.h"
 #include "desktop/caughtup.h"
 #include "desktop/identity.h"
 #include "desktop/placement.h"
@@ -96,6 +97,22 @@ void TForm1::applyLayout()
     setFont(formFont(zoom));
     for (const ControlEntry &entry : formLayout())
         applyGeometry(entry, get(entry.name), zoom);
+    underlineChoice();
+}
+
+// In high contrast the chosen operation's name is underlined: the choice
+// shows by more than the radio button's dot. A zoom step sets the fonts
+// anew, without it, so it is set again after each.
+void TForm1::underlineChoice()
+{
+    if (!highContrast())
+        return;
+    for (const ControlEntry *operation : entriesOf(Role::Operation)) {
+        QWidget *label = get(operation->namedBy);
+        QFont font = label->font();
+        font.setUnderline(get<QAbstractButton>(operation->name)->isChecked());
+        label->setFont(font);
+    }
 }
 
 // Tab follows each parent's tab order, descending into panels where they
@@ -153,6 +170,7 @@ void TForm1::bindRegisterEvents()
         connect(radio, &QAbstractButton::toggled, this, [this, radio](bool checked) {
             if (checked)
                 m_narrator->narrated(radio, [this] { m_logic.Ops0Click(); });
+            underlineChoice();
         });
     }
     auto *upDown = get<UpDown>(names::Shift);

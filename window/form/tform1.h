@@ -49,6 +49,7 @@ public:
 private:
     void buildControls();
     void applyLayout();
+    void underlineChoice();
     void chainTabOrder();
     void bindRegisterEvents();
     void bindWindowEvents();

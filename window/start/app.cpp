@@ -10,6 +10,7 @@
 
 #include "access/accessibility.h"
 #include "buildconfig.h"
+#include "desktop/contrastrequest.h"
 #include "widgets/formstyle.h"
 #ifdef QUENDRIX_HAVE_WAYLAND
 #include "wayland/compositor.h"
@@ -71,6 +72,21 @@ void initApplication()
 #ifdef QUENDRIX_HAVE_WAYLAND
     avoidGlDriverWhereUnused();
 #endif
+}
+
+void useRequestedContrast(bool askedOnCommandLine)
+{
+    std::optional<ContrastColours> colours = desktopHighContrast();
+    if (!colours && askedOnCommandLine)
+        colours = ContrastColours{};
+    if (colours)
+        useHighContrast(*colours);
+}
+
+void useHighContrast(const ContrastColours &colours)
+{
+    setHighContrast(colours);
+    QApplication::setPalette(highContrastPalette(colours));
 }
 
 bool isChosenNotice(const QString &message)

@@ -4,6 +4,7 @@
 // by the program, the tests, the snapshot tool and the benchmarks alike.
 #pragma once
 
+#include "design/highcontrast.h"
 #include "desktop/identity.h"
 
 class QString;
@@ -12,6 +13,13 @@ namespace quendrix {
 
 // Call right after constructing the QApplication.
 void initApplication();
+
+// High contrast where the desktop asks for it, in its colours, or where the
+// command line does (black on white unless the desktop has other colours);
+// the design's colours otherwise. Call before the window is built.
+void useRequestedContrast(bool askedOnCommandLine);
+// High contrast in `colours`, whatever the desktop says.
+void useHighContrast(const ContrastColours &colours);
 
 // Whether Qt's `message` only reports what initApplication chose on purpose,
 // and need not worry a user reading the terminal.

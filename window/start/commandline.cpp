@@ -17,8 +17,10 @@ constexpr char kUsage[] = "Aufruf: quendrix [Qt-Optionen]\n"
                           "Ein Fenster zum Üben von 8-Bit-Binärzahlen und bitweisen Operationen\n"
                           "(not, or, and, xor, shl, shr).\n"
                           "\n"
-                          "  -h, --help      diese Hilfe zeigen\n"
-                          "  -v, --version   die Version zeigen\n"
+                          "  -h, --help          diese Hilfe zeigen\n"
+                          "  -v, --version       die Version zeigen\n"
+                          "  --high-contrast     in hohem Kontrast zeigen (sonst, wo der Desktop\n"
+                          "                      darum bittet: GNOME, KDE, Windows)\n"
                           "\n"
                           "Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder\n"
                           "Eingabetaste drückt das gewählte, die Pfeiltasten gehen durch die Bits\n"
@@ -75,18 +77,15 @@ int written(bool put)
     return 1;
 }
 
-} // namespace
+constexpr std::string_view kHighContrast = "--high-contrast";
 
-std::optional<int> handleCommandLine(int argc, char *argv[])
+// The arguments that are not Qt's, in order: Qt takes its options with one
+// dash or two, and a value after a space or, for some, after "=".
+template <typename Each>
+std::optional<int> forOwnArguments(int argc, char *argv[], Each each)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "-h" || arg == "--help")
-            return written(std::fputs(kUsage, stdout) >= 0);
-        if (arg == "-v" || arg == "--version")
-            return written(std::printf("quendrix %s\n", QUENDRIX_VERSION) >= 0);
-        // Qt takes its options with one dash or two, and a value after a
-        // space or, for some, after "=".
         std::string_view option = arg.substr(arg.starts_with("--") ? 2 : arg.starts_with("-") ? 1 : 0);
         const std::size_t equals = option.find('=');
         const bool inlineValue = equals != std::string_view::npos;
@@ -98,11 +97,37 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
         }
         if (arg.starts_with("-") && among(option, kQtFlags))
             continue;
-        std::fprintf(stderr, "quendrix: %s \"%s\"; quendrix --help zeigt, was es gibt\n",
-                     arg.starts_with("-") ? "unbekannte Option" : "unerwartetes Argument", argv[i]);
-        return 2;
+        if (const std::optional<int> status = each(arg))
+            return status;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> handleCommandLine(int argc, char *argv[])
+{
+    return forOwnArguments(argc, argv, [](std::string_view arg) -> std::optional<int> {
+        if (arg == "-h" || arg == "--help")
+            return written(std::fputs(kUsage, stdout) >= 0);
+        if (arg == "-v" || arg == "--version")
+            return written(std::printf("quendrix %s\n", QUENDRIX_VERSION) >= 0);
+        if (arg == kHighContrast)
+            return std::nullopt;
+        std::fprintf(stderr, "quendrix: %s \"%.*s\"; quendrix --help zeigt, was es gibt\n",
+                     arg.starts_with("-") ? "unbekannte Option" : "unerwartetes Argument", int(arg.size()), arg.data());
+        return 2;
+    });
+}
+
+bool asksHighContrast(int argc, char *argv[])
+{
+    bool asked = false;
+    forOwnArguments(argc, argv, [&asked](std::string_view arg) -> std::optional<int> {
+        asked = asked || arg == kHighContrast;
+        return std::nullopt;
+    });
+    return asked;
 }
 
 } // namespace quendrix

@@ -90,6 +90,7 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(onMessage);
     QApplication app(argc, argv);
     quendrix::initApplication();
+    quendrix::useRequestedContrast(quendrix::asksHighContrast(argc, argv));
 
 #ifdef Q_OS_WASM
     // In a browser the whole of main() is one stretch on the page's only

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include "design/contrast.h"
+#include "design/highcontrast.h"
 #include "design/zoomfactor.h"
 #include "widgets/framedrawing.h"
 
@@ -37,7 +39,14 @@ void BevelPanel::paintEvent(QPaintEvent *)
     const QColor light = palette().color(QPalette::Light);
     const QColor shadow = palette().color(QPalette::Dark);
     const int line = zoomed(1, this);
-    drawFrame(painter, outer, line, light, shadow);                                    // raised
+    // In high contrast every panel stands apart by its edge, not its colour.
+    if ((m_edged || highContrast()) && parentWidget()) {
+        const QColor edge = edgeOn(parentWidget()->palette().color(QPalette::Window),
+                                   highContrast() ? kHighContrastEdge : kEdgeContrast);
+        drawFrame(painter, outer, line, edge, edge);
+    } else {
+        drawFrame(painter, outer, line, light, shadow); // raised
+    }
     drawFrame(painter, outer.adjusted(line, line, -line, -line), line, shadow, light); // lowered
     painter.setPen(palette().color(QPalette::WindowText));
     const int bevels = bevelWidth();

@@ -21,6 +21,10 @@ public:
     // a design pixel.
     [[nodiscard]] int bevelWidth() const;
 
+    // A panel that stands for a control (a cell of C) draws its outer line
+    // as an edge that stands apart from what it is on, as controls do.
+    void setEdged(bool edged) { m_edged = edged; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     // Draws the caption inside the bevels; headers override it.
@@ -28,6 +32,7 @@ protected:
 
 private:
     QString m_caption;
+    bool m_edged = false;
 };
 
 } // namespace quendrix

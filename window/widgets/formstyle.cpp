@@ -6,11 +6,66 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOption>
+#include <algorithm>
+#include <cmath>
 
+#include "design/contrast.h"
+#include "design/highcontrast.h"
 #include "design/zoomfactor.h"
 #include "widgets/framedrawing.h"
 
 namespace quendrix {
+
+namespace {
+
+enum class Outline { Round, Square, Rounded };
+
+// The platform style draws a control's edge a little darker than what the
+// control stands on (Fusion: 2:1 on the rows' yellow, 1.1:1 for the
+// up-down); a reader with low vision must see where the control is. The
+// edge is drawn again over it, a design pixel wide, in a grey that stands
+// apart from the surround by WCAG's 3:1.
+// The edge lies on whole device pixels, as many as a design pixel covers:
+// at a fractional scale a line between two pixels would be drawn half as
+// dark in each, and stand apart by half as much.
+QRectF onDevicePixels(const QPainter *painter, const QRectF &r)
+{
+    const QTransform toDevice = painter->deviceTransform();
+    const QTransform back = toDevice.inverted();
+    auto snap = [&](QPointF p) {
+        p = toDevice.map(p);
+        return back.map(QPointF(std::round(p.x()), std::round(p.y())));
+    };
+    return QRectF(snap(r.topLeft()), snap(r.bottomRight()));
+}
+
+void drawEdge(QPainter *painter, const QStyleOption *option, const QWidget *widget, Outline outline)
+{
+    const qreal scale = painter->deviceTransform().m11();
+    const qreal width = std::max<qreal>(1, std::round(zoomed(1, widget) * scale)) / scale;
+    const QRectF r = onDevicePixels(painter, option->rect).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const double ratio = highContrast()              ? kHighContrastEdge
+                         : outline == Outline::Round ? kCurvedEdgeContrast
+                                                     : kEdgeContrast;
+    painter->setPen(QPen(edgeOn(option->palette.color(QPalette::Window), ratio), width));
+    painter->setBrush(Qt::NoBrush);
+    switch (outline) {
+    case Outline::Round:
+        painter->drawEllipse(r);
+        break;
+    case Outline::Square:
+        painter->drawRect(r);
+        break;
+    case Outline::Rounded:
+        painter->drawRoundedRect(r, 2 * width, 2 * width);
+        break;
+    }
+    painter->restore();
+}
+
+} // namespace
 
 void drawFocusMark(QPainter *painter, const QRect &r, const QPalette &palette, int width)
 {
@@ -46,10 +101,25 @@ void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
     // check boxes would get one around their (empty) text, so they get none.
     if (element == PE_FrameFocusRect && qobject_cast<const QAbstractButton *>(widget))
         return;
-    if (element == PE_FrameFocusRect)
+    if (element == PE_FrameFocusRect) {
         drawFocusMark(painter, option->rect, option->palette, zoomed(2, widget));
-    else
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    switch (element) {
+    case PE_IndicatorRadioButton:
+        drawEdge(painter, option, widget, Outline::Round);
+        break;
+    case PE_IndicatorCheckBox:
+        drawEdge(painter, option, widget, Outline::Square);
+        break;
+    case PE_PanelButtonCommand:
+    case PE_PanelButtonBevel:
+        drawEdge(painter, option, widget, Outline::Rounded);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace quendrix

@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
+#include "design/highcontrast.h"
 #include "design/zoomfactor.h"
 
 namespace quendrix {
@@ -151,8 +152,15 @@ void UpDown::paintArrow(QPainter &painter, Button button)
     const QPointF triangle[] = {centre + QPointF(-half, -tip), centre + QPointF(half, -tip), centre + QPointF(0, tip)};
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(palette().color(canStep(button) ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    const QColor ink = palette().color(canStep(button) ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    if (highContrast() && !canStep(button)) {
+        // High contrast has no faint grey: a disabled arrow is hollow.
+        painter.setPen(QPen(ink, zoomed(1, this)));
+        painter.setBrush(Qt::NoBrush);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+    }
     painter.drawPolygon(triangle, 3);
     painter.restore();
 }

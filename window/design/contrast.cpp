@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "design/contrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quendrix {
+
+namespace {
+
+double linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+} // namespace
+
+double relativeLuminance(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor edgeOn(const QColor &surround, double ratio)
+{
+    // Darker than a light surround, from a mid grey down (the design's own
+    // edges are lighter than that); lighter than a dark one, from a mid grey
+    // up. White and black stand apart from anything by more than 4.5.
+    const bool light = contrastRatio(surround, Qt::black) >= contrastRatio(surround, Qt::white);
+    for (int step = 0; step <= 160; ++step) {
+        const int level = light ? 160 - step : 95 + step;
+        if (contrastRatio(QColor(level, level, level), surround) >= ratio)
+            return QColor(level, level, level);
+    }
+    return light ? Qt::black : Qt::white;
+}
+
+} // namespace quendrix
