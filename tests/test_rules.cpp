@@ -345,8 +345,8 @@ void TestRules::desktopAsks_data()
 // scheme, whose colours are then the window's.
 void TestRules::desktopAsks()
 {
-#ifdef Q_OS_WIN
-    QSKIP("GNOME's and KDE's settings are read on Linux only");
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+    QSKIP("GNOME's and KDE's settings are read on Linux only; a browser's forced colours by the page test");
 #endif
     QFETCH(QString, kdeglobals);
     QFETCH(QColor, background);

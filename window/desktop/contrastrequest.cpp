@@ -16,6 +16,9 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
+#ifdef Q_OS_WASM
+#include "browser/forcedcolours.h"
+#endif
 
 namespace quendrix {
 
@@ -105,8 +108,10 @@ std::optional<ContrastColours> kdeHighContrast(const QString &kdeglobals)
 
 std::optional<ContrastColours> desktopHighContrast()
 {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
     return windowsHighContrast();
+#elif defined(Q_OS_WASM)
+    return web::forcedColours();
 #else
     if (const auto kde = kdeHighContrast(
             QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath("kdeglobals")))

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the pupil's desktop asks for high contrast, and in which colours:
 // GNOME's accessibility setting, a KDE colour scheme made for it, Windows'
-// contrast themes.
+// contrast themes, a browser's forced colours.
 #pragma once
 
 #include <QString>
