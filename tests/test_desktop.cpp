@@ -32,6 +32,12 @@
 
 namespace {
 
+// How long a desktop may take to answer a resize, a move or a step: GNOME
+// Shell drawing a 3840 x 2160 output without a graphics card, for a window
+// built with the sanitizers, on a machine busy with another build, took
+// just over 15 s for one zoom step.
+constexpr int kDesktopPatience = 30000;
+
 template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
@@ -568,7 +574,7 @@ void TestDesktop::x11()
                                              .arg(zoomed.height())
                                              .arg(fixture.form->width())
                                              .arg(fixture.form->height())),
-                              15000);
+                              kDesktopPatience);
     qInfo("zoomed to %g: outer %dx%d%+d%+d", quendrix::kZoomSteps[fixture.form->zoomStep()], outerNow().width(),
           outerNow().height(), outerNow().x(), outerNow().y());
     QVERIFY2(area.contains(outerNow()) || fixture.form->zoomStep() == 0,
@@ -577,7 +583,7 @@ void TestDesktop::x11()
     QVERIFY(baseIsClient());
     QTest::keyClick(fixture.form.get(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(fixture.form->zoomStep(), start);
-    QTRY_COMPARE_WITH_TIMEOUT(outerNow().size(), outer.size(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(outerNow().size(), outer.size(), kDesktopPatience);
     QVERIFY(baseIsClient());
     session(fixture);
 }
@@ -656,7 +662,7 @@ void TestDesktop::wayland()
                                              .arg(startSize.width())
                                              .arg(startSize.height())
                                              .arg(quendrix::kZoomSteps[start])),
-                              15000);
+                              kDesktopPatience);
     const long memory = residentKb();
     qInfo("scale %g, output %dx%d, compositor shows %dx%d%+d%+d; Qt: client %dx%d, frame %d %d %d %d, memory %ld kB",
           scale, output.width(), output.height(), view ? view->width() : 0, view ? view->height() : 0,
@@ -690,7 +696,7 @@ void TestDesktop::wayland()
                            .arg(view ? QString::asprintf("%+d%+d", view->x(), view->y()) : QString())
                            .arg(expected.width())
                            .arg(expected.height())),
-            15000);
+            kDesktopPatience);
         const QSize outer = view ? view->size() : outerNow();
         QVERIFY2((outer.width() <= output.width() && outer.height() <= output.height()) || step == 0,
                  qPrintable(QString("at %1: %2x%3 on an output of %4x%5")
@@ -719,7 +725,7 @@ void TestDesktop::wayland()
                                              .arg((view ? view->size() : outerNow()).height())
                                              .arg(startSeen.width())
                                              .arg(startSeen.height())),
-                              15000);
+                              kDesktopPatience);
     session(fixture);
 }
 
