@@ -79,11 +79,17 @@ class WebKit(browser.Browser):
             self.xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', f'{width}x{height}x24',
                                           '-nolisten', 'tcp'], pass_fds=(write,), stderr=log)
             os.close(write)
-            display = os.read(read, 16).decode().strip()
+            # Xvfb writes the number once it takes connections, and ends if
+            # the pipe is closed before its newline.
+            said_number = b''
+            while not said_number.endswith(b'\n'):
+                chunk = os.read(read, 16)
+                if not chunk:
+                    break
+                said_number += chunk
             os.close(read)
-            time.sleep(0.3)
-            if display and self.xvfb.poll() is None:
-                return display
+            if said_number.endswith(b'\n') and self.xvfb.poll() is None:
+                return said_number.decode().strip()
             log.seek(0)
             said = log.read().decode(errors='replace').strip().splitlines()
         raise RuntimeError('Xvfb did not start: ' + (said[-1] if said else 'no message'))
