@@ -23,6 +23,7 @@
 #include <xcb/xcb.h>
 
 #include "design/formlayout.h"
+#include "desktop/caughtup.h"
 #include "desktop/placement.h"
 #include "desktop/zoom.h"
 #include "formfixture.h"
@@ -685,10 +686,15 @@ void TestDesktop::wayland()
         largest = step;
         const QSize expected = outerAt(quendrix::kZoomSteps[step], scale, frame, drawn);
         // A grown window is shown anew, where it fits, once the compositor
-        // has caught up with its last picture: its place may come after its size.
+        // has caught up with its last picture: its place may come after its
+        // size, and while it is shown anew the compositor may not show it.
         auto inside = [&] { return !view || output.contains(*view) || step == 0; };
+        auto settled = [&] {
+            QWindow *handle = fixture.form->windowHandle();
+            return handle->isExposed() && !quendrix::catchingUp(handle) && (view || !compositorTells());
+        };
         QTRY_VERIFY2_WITH_TIMEOUT(
-            (view = viewNow(), hasSize(expected, slack + 1) && inside()),
+            (view = viewNow(), settled() && hasSize(expected, slack + 1) && inside()),
             qPrintable(QString("at %1: %2x%3%4, not %5x%6 inside the output")
                            .arg(quendrix::kZoomSteps[step])
                            .arg((view ? view->size() : outerNow()).width())

@@ -18,6 +18,9 @@ namespace {
 // the surface away with a call-back outstanding is what crashes.
 constexpr int kCloseWaitsMs = 5000;
 
+// The name a wait goes by among its window's children, where it is found.
+constexpr char kCatchUpName[] = "quendrix-catch-up";
+
 // Waits on one window, then ends itself.
 class CatchUp : public QObject {
 public:
@@ -25,6 +28,7 @@ public:
         : QObject(window), m_window(window), m_context(context), m_then(std::move(then)),
           m_hidden(!window->handle()->isExposed())
     {
+        setObjectName(kCatchUpName);
         window->installEventFilter(this);
         QTimer::singleShot(limitMs, this, [this] { done(false); });
         window->requestUpdate();
@@ -53,6 +57,7 @@ private:
         if (m_finished)
             return;
         m_finished = true;
+        setObjectName(QString());
         m_window->removeEventFilter(this);
         deleteLater();
         if (m_context)
@@ -106,6 +111,11 @@ bool awaitsCompositor(const QWindow *window)
 {
     return window && window->handle() && window->isVisible() &&
            QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool catchingUp(const QWindow *window)
+{
+    return window && window->findChild<QObject *>(kCatchUpName, Qt::FindDirectChildrenOnly);
 }
 
 void whenCompositorCaughtUp(QWindow *window, QObject *context, std::function<void(bool)> then, int limitMs)

@@ -19,6 +19,10 @@ namespace quendrix {
 // a shown Wayland window; elsewhere nothing ever waits.
 [[nodiscard]] bool awaitsCompositor(const QWindow *window);
 
+// Whether `window` is still waiting to hear from the compositor (a
+// whenCompositorCaughtUp that has not ended yet).
+[[nodiscard]] bool catchingUp(const QWindow *window);
+
 // Runs `then(true)` once no call-back is outstanding: when Qt hands the
 // window an update (which it holds back while one is), or exposes it again
 // after the call-back came too late; `then(false)` after `limitMs` at most,
