@@ -72,7 +72,10 @@ run() { # NAME ENV...
   local name=$1
   shift
   if env -u DISPLAY -u WAYLAND_DISPLAY "$@" "$test" >"$work/out" 2>&1; then
-    echo "PASS $name: $(grep QINFO "$work/out" | sed 's/^[^)]*) //' | paste -sd ';')"
+    # What it saw, and where it checked less, why (a window the window
+    # manager maximized is only checked to hold every control whole).
+    echo "PASS $name: $(grep -E 'QINFO|SKIP' "$work/out" | grep -vE 'not on (X11|Wayland)' |
+      sed 's/^[^)]*) //' | paste -sd ';')"
   elif ((${#desktop_alive[@]})) && ! "${desktop_alive[@]}" >/dev/null 2>&1; then
     echo "SKIP $name: the desktop ended or stopped answering during the test"
     tail -n 4 "$work/out" | sed 's/^/    /'
