@@ -53,6 +53,10 @@ void SizeKeeper::give(const QRect &client)
     m_movedBack = false;
     m_seen = m_window->size();
     m_creeping = false;
+    // Insisting is answering one request again and again: the set-backs of
+    // the sizes asked for before (a pupil stepping quickly, a busy machine
+    // with its answers bunched up) do not count towards it.
+    m_setBackAt.invalidate();
     m_window->setGeometry(client);
     tellSizeWhenShown();
 }

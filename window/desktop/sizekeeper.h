@@ -53,7 +53,8 @@ private:
     // The place asked for, and whether it was asked for again.
     QPoint m_askedPlace;
     bool m_movedBack = false;
-    // How often, within a second from when, the size was set back.
+    // How often, within a second from when, the size asked for last was set
+    // back.
     static constexpr int kInsistsMs = 1000, kSetBacks = 3;
     QElapsedTimer m_setBackAt;
     int m_setBacks = 0;
