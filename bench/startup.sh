@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quendrix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up time and peak memory of the real window against the floor, a bare
-# Qt window with as many standard controls. Needs hyperfine and GNU time:
+# Start-up time, instructions and peak memory of the real window against the
+# floor, a bare Qt window with as many standard controls. Needs hyperfine,
+# GNU time and valgrind:
 #   tools/setup --bench && tools/build && bench/startup.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 probe=build/bench/quendrix-startup-bench
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+export LC_NUMERIC=C
 
 echo "== time from process start to first paint, whole process (hyperfine)"
 hyperfine --warmup 5 --runs "${RUNS:-60}" -N \
@@ -18,6 +20,17 @@ for mode in floor form; do
   for _ in $(seq 30); do "$probe" "$mode"; done | sort -n | awk -v m="$mode" \
     '{a[NR]=$1} END {printf "%-8s %.2f\n", m, a[int((NR+1)/2)]}'
 done
+
+# Instructions are what a slow machine pays, and unlike times they are the
+# same from run to run and on a busy machine.
+echo "== instructions from process start to first paint (callgrind, millions)"
+declare -A instructions
+for mode in floor form; do
+  instructions[$mode]=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$probe" "$mode" 2>&1 >/dev/null |
+    awk '/Collected :/ {print $NF}')
+  printf "%-8s %.1f\n" "$mode" "$(bc -l <<<"${instructions[$mode]} / 1000000")"
+done
+printf "ratio    %.2f of the floor\n" "$(bc -l <<<"${instructions[form]} / ${instructions[floor]}")"
 
 echo "== peak resident memory, median of 15 (KiB)"
 for mode in floor form; do

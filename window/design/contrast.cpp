@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace quendrix {
 
@@ -29,7 +31,9 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor edgeOn(const QColor &surround, double ratio)
+namespace {
+
+QColor searchEdge(const QColor &surround, double ratio)
 {
     // Darker than a light surround, from a mid grey down (the design's own
     // edges are lighter than that); lighter than a dark one, from a mid grey
@@ -41,6 +45,21 @@ QColor edgeOn(const QColor &surround, double ratio)
             return QColor(level, level, level);
     }
     return light ? Qt::black : Qt::white;
+}
+
+} // namespace
+
+// Asked for at every paint of every control, and found by a search of up to
+// 160 greys: each surround's answer is kept (a window has a handful).
+QColor edgeOn(const QColor &surround, double ratio)
+{
+    static std::map<std::pair<QRgb, double>, QColor> found;
+    const std::pair key(surround.rgba(), ratio);
+    if (const auto it = found.find(key); it != found.end())
+        return it->second;
+    if (found.size() > 256)
+        found.clear();
+    return found.emplace(key, searchEdge(surround, ratio)).first->second;
 }
 
 } // namespace quendrix

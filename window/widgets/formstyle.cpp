@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QStyleOption>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 #include "design/contrast.h"
 #include "design/highcontrast.h"
@@ -65,6 +67,33 @@ void drawEdge(QPainter *painter, const QStyleOption *option, const QWidget *widg
     painter->restore();
 }
 
+// The platform style keeps what it has drawn of a button, a radio button or
+// a check box, and draws it again for the next one of the same size, state
+// and palette; but it tells palettes apart by their identity, not their
+// colours, and every control in a coloured panel has a palette of its own.
+// So the controls are drawn with one palette for each set of colours: each
+// kind is drawn once, not once for each control (at the start, 24 buttons
+// drawn 4 times).
+const QPalette &sharedPalette(const QPalette &palette)
+{
+    static std::map<std::array<QRgb, 3 * QPalette::NColorRoles>, QPalette> shared;
+    std::array<QRgb, 3 * QPalette::NColorRoles> colours;
+    auto *next = colours.data();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            *next++ = palette.color(group, QPalette::ColorRole(role)).rgba();
+    // High contrast, zoom and a pupil's desktop change colours seldom.
+    if (shared.size() > 64)
+        shared.clear();
+    return shared.try_emplace(colours, palette).first->second;
+}
+
+bool drawnFromCache(QStyle::PrimitiveElement element)
+{
+    return element == QStyle::PE_PanelButtonCommand || element == QStyle::PE_PanelButtonBevel ||
+           element == QStyle::PE_IndicatorRadioButton || element == QStyle::PE_IndicatorCheckBox;
+}
+
 } // namespace
 
 void drawFocusMark(QPainter *painter, const QRect &r, const QPalette &palette, int width)
@@ -105,7 +134,17 @@ void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
         drawFocusMark(painter, option->rect, option->palette, zoomed(2, widget));
         return;
     }
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option); button && drawnFromCache(element)) {
+        QStyleOptionButton shared(*button);
+        shared.palette = sharedPalette(option->palette);
+        QProxyStyle::drawPrimitive(element, &shared, painter, widget);
+    } else if (option->type == QStyleOption::SO_Default && drawnFromCache(element)) {
+        QStyleOption shared(*option);
+        shared.palette = sharedPalette(option->palette);
+        QProxyStyle::drawPrimitive(element, &shared, painter, widget);
+    } else {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
     switch (element) {
     case PE_IndicatorRadioButton:
         drawEdge(painter, option, widget, Outline::Round);
