@@ -111,4 +111,17 @@ replace_once("; CPack install script designed for a nmake build\n"
 file(WRITE ${CMAKE_BINARY_DIR}/nsis-template/NSIS.template.in "${template}")
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_BINARY_DIR}/nsis-template)
 
+# The MSI's source (tools/windows-msi builds it with wixl). Its upgrade code
+# is fixed for good, and so are the codes of its two own components; the
+# product code comes from it and the version: the same for the same version
+# on any machine, another for every other version.
+set(QUENDRIX_MSI_UPGRADE_CODE 36343A43-63F2-4A12-9177-C0D08BBE6DBC)
+string(UUID QUENDRIX_MSI_PRODUCT_CODE NAMESPACE ${QUENDRIX_MSI_UPGRADE_CODE} NAME "product ${PROJECT_VERSION}"
+       TYPE SHA1 UPPER)
+foreach(component PROGRAM MENU)
+  string(UUID QUENDRIX_MSI_${component}_COMPONENT NAMESPACE ${QUENDRIX_MSI_UPGRADE_CODE} NAME "${component}"
+         TYPE SHA1 UPPER)
+endforeach()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/packaging-windows.wxs.in ${CMAKE_BINARY_DIR}/quendrix.wxs @ONLY)
+
 include(CPack)

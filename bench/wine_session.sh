@@ -14,7 +14,8 @@ out=${1:-/tmp/quendrix-wine}
 build=${BUILD_DIR:-build-windows}
 mkdir -p "$out"
 work=$(mktemp -d)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Not winemenubuilder: it would copy the Start menu into this machine's own.
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset WINEPATH QT_QPA_PLATFORM
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null; wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
