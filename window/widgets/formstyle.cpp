@@ -72,8 +72,8 @@ void drawEdge(QPainter *painter, const QStyleOption *option, const QWidget *widg
 // and palette; but it tells palettes apart by their identity, not their
 // colours, and every control in a coloured panel has a palette of its own.
 // So the controls are drawn with one palette for each set of colours: each
-// kind is drawn once, not once for each control (at the start, 24 buttons
-// drawn 4 times).
+// kind is drawn once, not once for each control (at the start, every one of
+// the 24 buttons was drawn anew).
 const QPalette &sharedPalette(const QPalette &palette)
 {
     static std::map<std::array<QRgb, 3 * QPalette::NColorRoles>, QPalette> shared;
@@ -82,7 +82,7 @@ const QPalette &sharedPalette(const QPalette &palette)
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         for (int role = 0; role < QPalette::NColorRoles; ++role)
             *next++ = palette.color(group, QPalette::ColorRole(role)).rgba();
-    // High contrast, zoom and a pupil's desktop change colours seldom.
+    // Only high contrast and a pupil's desktop change the colours, seldom.
     if (shared.size() > 64)
         shared.clear();
     return shared.try_emplace(colours, palette).first->second;
@@ -134,14 +134,17 @@ void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
         drawFocusMark(painter, option->rect, option->palette, zoomed(2, widget));
         return;
     }
+    // Copied as what it is: a sliced copy would still claim its kind.
+    auto drawShared = [&](QStyleOption &copy) {
+        copy.palette = sharedPalette(option->palette);
+        QProxyStyle::drawPrimitive(element, &copy, painter, widget);
+    };
     if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option); button && drawnFromCache(element)) {
-        QStyleOptionButton shared(*button);
-        shared.palette = sharedPalette(option->palette);
-        QProxyStyle::drawPrimitive(element, &shared, painter, widget);
+        QStyleOptionButton copy(*button);
+        drawShared(copy);
     } else if (option->type == QStyleOption::SO_Default && drawnFromCache(element)) {
-        QStyleOption shared(*option);
-        shared.palette = sharedPalette(option->palette);
-        QProxyStyle::drawPrimitive(element, &shared, painter, widget);
+        QStyleOption copy(*option);
+        drawShared(copy);
     } else {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
