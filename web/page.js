@@ -22,13 +22,15 @@
   let compiled = null;     // the compiled program
   let canvas = null;
   let activeStandIn = null; // the id of the stand-in of the control with the focus
-  let focusSettles = false;  // the canvas has just taken the focus: no stand-in yet
+  let onCanvas = false;     // the focus rests on the canvas, not yet on a stand-in
   let away = !document.hasFocus(); // the browser window is in the background
   let describedAt = -Infinity;  // when the focused stand-in's description last changed
   let focusMovedAt = -Infinity; // when the program's focus last moved
   let running = false;     // the program has started
   let mirrored = false;    // and told the page its controls
 
+  // How long a screen reader is given to take in a focus that has moved.
+  const SETTLE_MS = 250;
   // A download that has not moved for this long is given up.
   const STALL_SECONDS = 30;
   // What a server that forbids WebAssembly needs to send instead.
@@ -224,7 +226,7 @@
           received += value.length;
           watch.moved();
           if (total)
-            $('progress').value = Math.min(received / total, 1);
+            showProgress(received / total);
           return controller.enqueue(value);
         } catch (error) {
           lost = watch.signal.aborted ? new Problem('stalled')
@@ -256,6 +258,16 @@
     if (total && received !== total)
       throw received < total ? new Problem('cut', { file, got: received, want: total }) : new Problem('wrong', { file });
     return compiled;
+  }
+
+  // The bar moves a few times a second, not at every piece that arrives: a
+  // screen reader hears of each move, and a hundred in a second flood it.
+  function showProgress(part) {
+    const now = performance.now();
+    if (part < 1 && now - (showProgress.at || -Infinity) < 200)
+      return;
+    showProgress.at = now;
+    $('progress').value = Math.min(part, 1);
   }
 
   function loadScript(file, watch) {
@@ -366,28 +378,43 @@
         e.preventDefault();
     }, { passive: false });
     // A screen reader (Orca) hands the keys to the program when the focus
-    // lands on the editable canvas itself; landing straight on the stand-in
-    // of a button, it stays in browse mode, where the arrows are its own.
-    // So a focus from outside takes the canvas first, its stand-in a moment
-    // later.
+    // lands on the canvas itself, an application; landing straight on the
+    // stand-in of a button, it stays in browse mode, where the arrows and
+    // Space are its own. So a focus from outside rests on the canvas, which
+    // names the control that has the program's focus, until the first key
+    // or click; the focus then moves on to the stand-ins, and the screen
+    // reader stays in focus mode for them. A pause of a set time would not
+    // do: a busy browser tells of both focuses at once, and the screen
+    // reader takes only the later one.
     c.addEventListener('focus', (e) => {
       if (!e.relatedTarget || !mirrorEl.contains(e.relatedTarget))
-        settleFocus();
+        restOnCanvas();
     });
+    c.addEventListener('keydown', leaveCanvas);
+    c.addEventListener('pointerdown', leaveCanvas);
     return c;
   }
 
-  // The canvas without a stand-in for a moment, then with it; and none at
-  // all while the browser window is in the background, so that coming back
-  // to it, the screen reader meets the canvas first too.
-  function settleFocus() {
-    focusSettles = true;
-    canvas.removeAttribute('aria-activedescendant');
-    clearTimeout(settleFocus.timer);
-    settleFocus.timer = setTimeout(() => {
-      focusSettles = false;
-      showActiveStandIn();
-    }, 250);
+  // Calls `then` once a screen reader has been told of a focus that has just
+  // moved, and a moment more: from the second frame after the move, as a
+  // browser tells of a focus at its next frame, which a busy page delays.
+  function afterFocusTold(then) {
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(then, SETTLE_MS)));
+  }
+
+  function restOnCanvas() {
+    onCanvas = true;
+    showActiveStandIn();
+  }
+
+  // The stand-in is named once the program has had the key or click: a key
+  // that moves its focus names the control it moves to (nameFocused), not
+  // the one it leaves first.
+  function leaveCanvas() {
+    if (!onCanvas)
+      return;
+    onCanvas = false;
+    setTimeout(showActiveStandIn, SETTLE_MS);
   }
 
   function nameFocused(id) {
@@ -397,9 +424,16 @@
     showActiveStandIn();
   }
 
+  // While the focus rests on the canvas, and while the browser window is in
+  // the background (so that coming back to it, the screen reader meets the
+  // canvas first too), the canvas names the focused control in its
+  // description instead.
   function showActiveStandIn() {
-    if (canvas)
-      setAttr(canvas, 'aria-activedescendant', focusSettles || away ? undefined : activeStandIn);
+    if (!canvas)
+      return;
+    const resting = onCanvas || away;
+    setAttr(canvas, 'aria-activedescendant', resting ? undefined : activeStandIn);
+    setAttr(canvas, 'aria-describedby', resting ? activeStandIn : undefined);
   }
 
   window.addEventListener('blur', () => {
@@ -409,7 +443,7 @@
   window.addEventListener('focus', () => {
     away = false;
     if (canvas && document.activeElement === canvas)
-      settleFocus();
+      restOnCanvas();
     else
       showActiveStandIn();
   });
@@ -419,8 +453,24 @@
   function reveal() {
     if (!running || !mirrored || windowEl.classList.contains('running'))
       return;
-    show('window');
+    // A screen reader reads a page when it has loaded, from where the focus
+    // is; the program takes the focus after that, not in the middle of it.
+    if (document.readyState !== 'complete')
+      return window.addEventListener('load', reveal, { once: true });
+    // The loading note steps out of sight at once, but leaves the page only
+    // once the canvas has taken the focus. A screen reader that was reading
+    // the note then follows the focus into the program and turns to its
+    // focus mode for it, as for any application on a page; were the note
+    // gone first, it would set itself down on the canvas silently, in browse
+    // mode, and the arrows and Space would not reach the program.
+    $('loading').classList.add('unseen');
+    windowEl.classList.add('running');
     canvas.focus({ preventScroll: true });
+    afterFocusTold(() => {
+      $('loading').classList.remove('unseen');
+      if (windowEl.classList.contains('running'))
+        show('window');
+    });
     markFirstPicture();
     addWideFont(module);
   }
@@ -564,6 +614,7 @@
         // Named before the canvas takes the focus back, so that a screen
         // reader moving through the page meets this control there, not the
         // one the program had the focus on before (said first, then this).
+        onCanvas = false;
         nameFocused(element.id);
         canvas.focus({ preventScroll: true });
       });
