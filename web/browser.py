@@ -40,6 +40,28 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         super().end_headers()
 
     precompressed = False  # sends file.br or file.gz where the browser takes it
+    pace = 0     # bytes a second the line carries, 0: as fast as it can
+    sent = {}    # path -> bytes of its bodies that went out, for all answers
+
+    def copyfile(self, source, outputfile):
+        self.send_body(source.read())
+
+    def send_body(self, data):
+        """Writes `data` as the answer's body, at the server's pace, and
+        counts what went out; a browser that stops reading ends it."""
+        path = self.path.split('?')[0]
+        piece = max(self.pace // 20, 4096) if self.pace else len(data) or 1
+        for start in range(0, len(data), piece):
+            chunk = data[start:start + piece]
+            try:
+                self.wfile.write(chunk)
+                self.wfile.flush()
+            except (BrokenPipeError, ConnectionResetError):
+                self.close_connection = True
+                return
+            self.sent[path] = self.sent.get(path, 0) + len(chunk)
+            if self.pace:
+                time.sleep(len(chunk) / self.pace)
 
     def do_GET(self):
         path = self.path.split('?')[0]
@@ -54,7 +76,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header('Content-Type', 'text/html; charset=utf-8')
         self.send_header('Content-Length', str(len(page)))
         self.end_headers()
-        self.wfile.write(page)
+        self.send_body(page)
 
     def serve_precompressed(self, path):
         """As nginx's gzip_static and brotli_static do."""
@@ -76,7 +98,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 self.send_header('Content-Length', str(len(data)))
                 self.send_header('Last-Modified', self.date_time_string(modified))
                 self.end_headers()
-                self.wfile.write(data)
+                self.send_body(data)
                 return True
         return False
 
@@ -113,17 +135,21 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def serve(folder, pages=None, port=0, background=True, broken=None, headers=None, precompressed=False):
+def serve(folder, pages=None, port=0, background=True, broken=None, headers=None, precompressed=False, pace=0):
     """Serves `folder` on 127.0.0.1 (only: nobody else needs to reach it);
     returns the server, its port in server.server_address[1]. In the
     background unless told otherwise; then call serve_forever(). `broken`
     maps paths to how they are served wrong (Handler.BROKEN), `headers` are
-    sent with every answer; `precompressed` sends the .br or .gz beside a file."""
+    sent with every answer; `precompressed` sends the .br or .gz beside a
+    file; `pace` sends bodies at that many bytes a second. server.sent counts
+    the bytes of the bodies that went out, by path."""
     handler = type('FolderHandler', (Handler,), {'pages': dict(pages or {}), 'broken': dict(broken or {}),
-                                                 'extra': dict(headers or {}), 'precompressed': precompressed})
+                                                 'extra': dict(headers or {}), 'precompressed': precompressed,
+                                                 'pace': pace, 'sent': {}})
     server = http.server.ThreadingHTTPServer(('127.0.0.1', port),
                                              functools.partial(handler, directory=folder))
     server.daemon_threads = True
+    server.sent = handler.sent
     if background:
         threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
@@ -131,6 +157,8 @@ def serve(folder, pages=None, port=0, background=True, broken=None, headers=None
 
 class Browser:
     """One headless Chromium with one page, closed on exit from `with`."""
+
+    caches = True  # keeps what it fetched for the next page, as a pupil's browser does
 
     def __init__(self, width=1280, height=1024, extra_args=()):
         self.profile = tempfile.mkdtemp(prefix='quendrix-chromium-')

@@ -196,25 +196,89 @@
     };
   }
 
-  // The program, compiled while it downloads, with the bar following its
-  // bytes. What breaks is told apart by what arrived: the first bytes say
-  // whether it is a program at all, the count whether it is whole. The size
-  // is the one the build wrote into the page: a server that compresses the
-  // file gives no usable length of its own.
-  async function downloadAndCompile(file, watch) {
-    const total = Number(document.body.dataset.wasmBytes) || 0;
-    let response;
+  async function get(file, watch) {
     try {
-      response = await fetch(file, { signal: watch.signal });
+      return await fetch(file, { signal: watch.signal });
     } catch (error) {
       throw networkProblem(file);
     }
+  }
+
+  // A school's server often sends the program as it is, three times the
+  // bytes it takes gzipped: a slow line then waits half a minute. The site
+  // carries it gzipped beside it (file.gz), which the page then takes and
+  // unpacks itself; the browser caches it as any file. A server that sent
+  // the page itself as it is compresses nothing, and is asked for that file
+  // straight away; any other is asked for the program, and only where that
+  // comes uncompressed, for the file beside it. Where there is no such
+  // file, or no means to unpack it, the program comes as it is.
+  async function programBody(file, watch) {
+    const canUnpack = typeof DecompressionStream === 'function';
+    if (canUnpack && serverCompressesNothing()) {
+      const packed = await get(file + '.gz', watch);
+      if (packed.ok)
+        return unpacked(packed.body);
+    }
+    const response = await get(file, watch);
     if (!response.ok)
       throw httpProblem(file, response);
+    if (!canUnpack || response.headers.has('Content-Encoding'))
+      return response.body;
+    const packed = await get(file + '.gz', watch).catch(() => null);
+    if (!packed || !packed.ok)
+      return response.body;
+    response.body.cancel();
+    return unpacked(packed.body);
+  }
+
+  function serverCompressesNothing() {
+    const page = performance.getEntriesByType ? performance.getEntriesByType('navigation')[0] : null;
+    return Boolean(page && page.decodedBodySize > 0 && page.encodedBodySize === page.decodedBodySize);
+  }
+
+  // A stream's bytes, gunzipped where they are gzip: a server may already
+  // have unpacked the file on the way (one that names .gz files an
+  // encoding), and then the browser has.
+  function unpacked(body) {
+    const reader = body.getReader();
+    let source = null;
+    return new ReadableStream({
+      async start() {
+        const first = await reader.read();
+        const all = new ReadableStream({
+          start(controller) {
+            if (!first.done)
+              controller.enqueue(first.value);
+          },
+          async pull(controller) {
+            const { done, value } = await reader.read();
+            return done ? controller.close() : controller.enqueue(value);
+          },
+          cancel: (reason) => reader.cancel(reason),
+        });
+        const gzip = !first.done && first.value[0] === 0x1f && first.value[1] === 0x8b;
+        source = (gzip ? all.pipeThrough(new DecompressionStream('gzip')) : all).getReader();
+      },
+      async pull(controller) {
+        const { done, value } = await source.read();
+        return done ? controller.close() : controller.enqueue(value);
+      },
+      cancel: (reason) => source.cancel(reason),
+    });
+  }
+
+  // The program, compiled while it downloads (and unpacks), with the bar
+  // following its bytes. What breaks is told apart by what arrived: the
+  // first bytes say whether it is a program at all, the count whether it is
+  // whole. The size is the one the build wrote into the page: a compressed
+  // answer gives no usable length of its own.
+  async function downloadAndCompile(file, watch) {
+    const total = Number(document.body.dataset.wasmBytes) || 0;
+    const body = await programBody(file, watch);
     let received = 0;
     const head = [];  // the first four bytes
     let lost = null;  // why the download broke off
-    const reader = response.body.getReader();
+    const reader = body.getReader();
     const counted = new ReadableStream({
       async pull(controller) {
         try {

@@ -44,6 +44,11 @@ class WebKit(browser.Browser):
     """One MiniBrowser window on a display of its own, closed on exit from
     `with`; the waiting is browser.Browser's."""
 
+    # A WebDriver session of WebKitGTK keeps no HTTP cache from one page to
+    # the next: the next visit asks for every file anew, not even whether
+    # it has changed.
+    caches = False
+
     def __init__(self, width=1280, height=1024):
         display = self._start_display(width, height + 100)
         port = free_port()
