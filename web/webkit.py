@@ -52,8 +52,10 @@ class WebKit(browser.Browser):
     def __init__(self, width=1280, height=1024):
         display = self._start_display(width, height + 100)
         port = free_port()
+        # What the driver and the browser say, for a failure's message.
+        self.said = tempfile.TemporaryFile()
         self.process = subprocess.Popen([DRIVER, f'--port={port}'], env=dict(os.environ, DISPLAY=':' + display),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                        stdout=self.said, stderr=subprocess.STDOUT)
         self.base = f'http://127.0.0.1:{port}'
         self.session = None
         self.early = [WATCH]
@@ -109,7 +111,11 @@ class WebKit(browser.Browser):
                 return json.load(response)['value']
         except urllib.error.HTTPError as error:
             value = json.load(error).get('value', {})
-            raise RuntimeError(f"{path}: {value.get('error')}: {value.get('message')}") from None
+            gone = ''
+            if value.get('error') == 'invalid session id':  # the browser has ended: what it said last
+                self.said.seek(0)
+                gone = ' (WebKit: ' + ' | '.join(self.said.read().decode(errors='replace').splitlines()[-5:]) + ')'
+            raise RuntimeError(f"{path}: {value.get('error')}: {value.get('message')}{gone}") from None
 
     def close(self):
         try:
