@@ -238,33 +238,28 @@
 
   // A stream's bytes, gunzipped where they are gzip: a server may already
   // have unpacked the file on the way (one that names .gz files an
-  // encoding), and then the browser has.
-  function unpacked(body) {
+  // encoding), and then the browser has. The first piece tells.
+  async function unpacked(body) {
     const reader = body.getReader();
-    let source = null;
-    return new ReadableStream({
-      async start() {
-        const first = await reader.read();
-        const all = new ReadableStream({
-          start(controller) {
-            if (!first.done)
-              controller.enqueue(first.value);
-          },
-          async pull(controller) {
-            const { done, value } = await reader.read();
-            return done ? controller.close() : controller.enqueue(value);
-          },
-          cancel: (reason) => reader.cancel(reason),
-        });
-        const gzip = !first.done && first.value[0] === 0x1f && first.value[1] === 0x8b;
-        source = (gzip ? all.pipeThrough(new DecompressionStream('gzip')) : all).getReader();
+    let first;
+    try {
+      first = await reader.read();
+    } catch (error) {
+      return new ReadableStream({ start: (controller) => controller.error(error) });
+    }
+    const all = new ReadableStream({
+      start(controller) {
+        if (!first.done)
+          controller.enqueue(first.value);
       },
       async pull(controller) {
-        const { done, value } = await source.read();
+        const { done, value } = await reader.read();
         return done ? controller.close() : controller.enqueue(value);
       },
-      cancel: (reason) => source.cancel(reason),
+      cancel: (reason) => reader.cancel(reason),
     });
+    const gzip = !first.done && first.value[0] === 0x1f && first.value[1] === 0x8b;
+    return gzip ? all.pipeThrough(new DecompressionStream('gzip')) : all;
   }
 
   // The program, compiled while it downloads (and unpacks), with the bar

@@ -130,6 +130,7 @@ class WebKit(browser.Browser):
                     process.wait(10)
                 except subprocess.TimeoutExpired:
                     process.kill()
+            self.said.close()
 
     def evaluate(self, expression):
         """The value of `expression`, or of a whole script (axe-core's), as
