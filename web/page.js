@@ -33,6 +33,9 @@
   const SETTLE_MS = 250;
   // A download that has not moved for this long is given up.
   const STALL_SECONDS = 30;
+  // The program is unpacked and compiled in pieces of this size, each a few
+  // milliseconds even on a slow machine.
+  const PIECE_BYTES = 64 * 1024;
   // What a server that forbids WebAssembly needs to send instead.
   const POLICY_LINE = "Content-Security-Policy: default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
 
@@ -247,14 +250,11 @@
     } catch (error) {
       return new ReadableStream({ start: (controller) => controller.error(error) });
     }
+    const next = inPieces(reader, first.done ? null : first.value);
     const all = new ReadableStream({
-      start(controller) {
-        if (!first.done)
-          controller.enqueue(first.value);
-      },
       async pull(controller) {
-        const { done, value } = await reader.read();
-        return done ? controller.close() : controller.enqueue(value);
+        const piece = await next();
+        return piece ? controller.enqueue(piece) : controller.close();
       },
       cancel: (reason) => reader.cancel(reason),
     });
@@ -273,12 +273,12 @@
     let received = 0;
     const head = [];  // the first four bytes
     let lost = null;  // why the download broke off
-    const reader = body.getReader();
+    const next = inPieces(body.getReader());
     const counted = new ReadableStream({
       async pull(controller) {
         try {
-          const { done, value } = await reader.read();
-          if (done)
+          const value = await next();
+          if (!value)
             return controller.close();
           for (let i = 0; head.length < 4 && i < value.length; ++i)
             head.push(value[i]);
@@ -317,6 +317,40 @@
     if (total && received !== total)
       throw received < total ? new Problem('cut', { file, got: received, want: total }) : new Problem('wrong', { file });
     return compiled;
+  }
+
+  // A reader's bytes in pieces of at most PIECE_BYTES, each a task of its
+  // own: a piece is unpacked and compiled as it is handed on, and what the
+  // line or the cache delivers at once can be megabytes. Returns null at
+  // the end.
+  function inPieces(reader, first = null) {
+    let rest = first;
+    return async () => {
+      while (!rest || !rest.length) {
+        const { done, value } = await reader.read();
+        if (done)
+          return null;
+        rest = value;
+      }
+      await nextTask();
+      const piece = rest.subarray(0, PIECE_BYTES);
+      rest = rest.subarray(PIECE_BYTES);
+      return piece;
+    };
+  }
+
+  // Gives the page's thread back, to a key, a frame or a screen reader's
+  // question, before the program's next piece is unpacked and compiled:
+  // pieces already there would otherwise be taken one after the other in a
+  // single stretch, near a second long on a slow machine.
+  function nextTask() {
+    if (window.scheduler && typeof scheduler.yield === 'function')
+      return scheduler.yield();
+    return new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve();
+      channel.port2.postMessage(null);
+    });
   }
 
   // The bar moves a few times a second, not at every piece that arrives: a
@@ -424,8 +458,11 @@
     // The window is drawn through the canvas's 2D context, not WebGL: for
     // one small window it is as quick, and a WebGL context would cost a
     // sixth of a second of the page's only thread at the first picture. Qt
-    // finds the canvas taken and draws through the 2D context itself.
-    c.getContext('2d');
+    // finds the canvas taken and draws through the 2D context itself. Qt
+    // puts whole pictures (putImageData), which a canvas kept in the
+    // computer's memory takes at once; one in the graphics card's cost
+    // another tenth of a second at the first.
+    watchFirstPicture(c.getContext('2d', { willReadFrequently: true }));
     // The browser's zoom keys and Ctrl+wheel are the program's while it has
     // the focus; Qt still gets the events, only the browser does not act.
     c.addEventListener('keydown', (e) => {
@@ -534,18 +571,29 @@
     addWideFont(module);
   }
 
-  // Marked once the window's picture is on the canvas: Qt draws in an
-  // animation frame of its own choosing (WebKit's came seconds after the
-  // one after the reveal), and the canvas is see-through until it has.
-  function markFirstPicture() {
-    const picture = canvas.getContext('2d');
-    const look = () => {
-      if (picture.getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data[3] !== 0)
+  // Marked, for the benchmarks, once the window shows with its picture. Qt
+  // puts the picture on the canvas in an animation frame of its own
+  // choosing (WebKit's came seconds after the reveal); the canvas tells of
+  // the first, so that no pixel is read back, which cost a quarter of a
+  // second on a slow machine.
+  let pictured = false;         // Qt has put its first picture on the canvas
+  let markWhenPictured = false; // the window shows and waits for it
+  function watchFirstPicture(context) {
+    pictured = markWhenPictured = false;
+    context.putImageData = function (...args) {
+      delete context.putImageData; // the context's own from now on
+      context.putImageData(...args);
+      pictured = true;
+      if (markWhenPictured)
         performance.mark('quendrix-first-picture');
-      else
-        requestAnimationFrame(look);
     };
-    requestAnimationFrame(look);
+  }
+
+  function markFirstPicture() {
+    if (pictured)
+      performance.mark('quendrix-first-picture');
+    else
+      markWhenPictured = true;
   }
 
   // The window draws with Liberation Sans, built in. A face for the scripts
