@@ -78,6 +78,7 @@ class TestWeb : public QObject {
 private slots:
     void initTestCase() { installRecordingPage(); }
 
+    void saysNothingBeforeTheWindowShows();
     void controlsAsAScreenReaderFindsThem_data();
     void controlsAsAScreenReaderFindsThem();
     void stateFollowsEveryAction();
@@ -87,6 +88,21 @@ private slots:
     void fontFromThePage_data();
     void fontFromThePage();
 };
+
+// The page shows the window at the first word of its controls: a window
+// built in one step and shown in the next must not have the page show it
+// with its controls unnamed.
+void TestWeb::saysNothingBeforeTheWindowShows()
+{
+    calls("mirror");
+    auto form = std::make_unique<quendrix::TForm1>();
+    settle();
+    QVERIFY2(calls("mirror").isEmpty(), "the page was told of a window that had not shown yet");
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    settle();
+    QCOMPARE(mirrored().value("A7")["label"].toString(), "A, Position 7, Stellenwert 128: 0");
+}
 
 void TestWeb::controlsAsAScreenReaderFindsThem_data()
 {

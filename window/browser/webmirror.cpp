@@ -156,6 +156,11 @@ QJsonObject PageMirror::describe(QWidget *control, const QString &parent) const
 
 void PageMirror::refresh()
 {
+    // The page shows the window at the first word of its controls; a window
+    // built but not shown yet (its start goes in steps) has every control
+    // invisible, and says nothing until it shows.
+    if (!m_form->isVisible())
+        return;
     QJsonArray changed;
     for (const ControlEntry &entry : formLayout()) {
         auto *control = m_form->findChild<QWidget *>(entry.name);

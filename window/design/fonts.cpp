@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design/fonts.h"
 
+#include <QFontMetricsF>
+
 #include "design/zoomfactor.h"
 
 namespace quendrix {
@@ -56,6 +58,14 @@ QFont formFont(double zoom)
 QFont faceFont(Face face, double zoom)
 {
     return sansFont(pixelHeight(face), true, zoom);
+}
+
+void loadFaces(double zoom)
+{
+    const QString digit = QStringLiteral("0");
+    QFontMetricsF(formFont(zoom)).horizontalAdvance(digit);
+    for (const Face face : {Face::F32, Face::F16, Face::F13, Face::F11})
+        QFontMetricsF(faceFont(face, zoom)).horizontalAdvance(digit);
 }
 
 } // namespace quendrix

@@ -17,5 +17,9 @@ namespace quendrix {
 [[nodiscard]] QFont formFont(double zoom = 1.0);
 // A bold face of the given pixel height, `zoom` times as large.
 [[nodiscard]] QFont faceFont(Face face, double zoom = 1.0);
+// Measures a digit in each of the window's faces at `zoom`. A face's first
+// use loads its font file and shaping tables: in a browser a long stretch
+// of the page's only thread, which can then go before the window is built.
+void loadFaces(double zoom = 1.0);
 
 } // namespace quendrix

@@ -299,6 +299,11 @@ void TForm1::setVisible(bool visible)
 void TForm1::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
+#ifdef Q_OS_WASM
+    // On a page the window has no icon to show: the page draws its frame.
+    if (web::onPage())
+        return;
+#endif
     if (m_hasIcon)
         return;
     m_hasIcon = true;

@@ -10,12 +10,20 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef Q_OS_WASM
+#include <deque>
+#include <emscripten.h>
+#include <functional>
+#include <vector>
+#endif
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
 
+#include "design/fonts.h"
 #include "form/tform1.h"
 #include "start/app.h"
 #include "start/commandline.h"
@@ -79,6 +87,58 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
     std::_Exit(1);
 }
 
+#ifdef Q_OS_WASM
+// In a browser each stretch of work holds the page's only thread, in which
+// it can neither draw nor answer a key or a screen reader; on a slow machine
+// the start in one stretch held it for a second and more. So the start goes
+// in steps, a turn of the browser's event loop each: the program's static
+// set-up with main(), Qt itself, the application's settings, the window's
+// faces, the window, its first picture. main() returns at once; the
+// application and the window live as long as the page, and Qt's event loop
+// runs in the browser's without exec().
+struct Arguments {
+    int argc = 0;
+    std::vector<QByteArray> texts; // main()'s own are gone once it returns
+    std::vector<char *> argv;
+};
+
+using Step = std::function<void()>;
+
+// Runs the first step now and each of the others in a turn of Qt's event
+// loop of its own.
+void inTurns(std::deque<Step> steps)
+{
+    if (steps.empty())
+        return;
+    const Step step = std::move(steps.front());
+    steps.pop_front();
+    step();
+    QTimer::singleShot(0, [rest = std::move(steps)]() mutable { inTurns(std::move(rest)); });
+}
+
+void startInSteps(int argc, char *argv[])
+{
+    static Arguments arguments;
+    arguments.texts.assign(argv, argv + argc);
+    for (QByteArray &text : arguments.texts)
+        arguments.argv.push_back(text.data());
+    arguments.argv.push_back(nullptr);
+    arguments.argc = argc;
+    emscripten_async_call(
+        [](void *) {
+            static quendrix::TForm1 *form = nullptr;
+            inTurns({[] { new QApplication(arguments.argc, arguments.argv.data()); },
+                     [] {
+                         quendrix::initApplication();
+                         quendrix::useRequestedContrast(
+                             quendrix::asksHighContrast(arguments.argc, arguments.argv.data()));
+                     },
+                     [] { quendrix::loadFaces(); }, [] { form = new quendrix::TForm1; }, [] { form->show(); }});
+        },
+        nullptr, 0);
+}
+#endif
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -88,19 +148,15 @@ int main(int argc, char *argv[])
         return *status;
     platform = requestedPlatform(argc, argv);
     qtHandler = qInstallMessageHandler(onMessage);
+#ifdef Q_OS_WASM
+    startInSteps(argc, argv);
+    return 0;
+#else
     QApplication app(argc, argv);
     quendrix::initApplication();
     quendrix::useRequestedContrast(quendrix::asksHighContrast(argc, argv));
-
-#ifdef Q_OS_WASM
-    // In a browser the whole of main() is one stretch on the page's only
-    // thread, in which the page can neither draw nor answer; the window is
-    // built in the event loop's first turn, a stretch of its own. exec()
-    // never returns there: the window lives as long as the page.
-    QTimer::singleShot(0, [] { (new quendrix::TForm1)->show(); });
-#else
     quendrix::TForm1 form;
     form.show();
-#endif
     return app.exec();
+#endif
 }
