@@ -12,6 +12,7 @@
 #include <emscripten/val.h>
 
 #include "browser/pagefont.h"
+#include "browser/warmup.h"
 #include "browser/webmirror.h"
 #include "formfixture.h"
 #include "testmain.h"
@@ -79,6 +80,7 @@ private slots:
     void initTestCase() { installRecordingPage(); }
 
     void saysNothingBeforeTheWindowShows();
+    void paintedAheadShowsTheSamePicture();
     void controlsAsAScreenReaderFindsThem_data();
     void controlsAsAScreenReaderFindsThem();
     void stateFollowsEveryAction();
@@ -101,6 +103,34 @@ void TestWeb::saysNothingBeforeTheWindowShows()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     settle();
+    QCOMPARE(mirrored().value("A7")["label"].toString(), "A, Position 7, Stellenwert 128: 0");
+}
+
+// Before it shows, the window is painted on the side, a part per turn: it
+// stays hidden and untold meanwhile, and then shows the picture it would
+// have shown without.
+void TestWeb::paintedAheadShowsTheSamePicture()
+{
+    QImage plain;
+    {
+        quendrix::TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        settle();
+        plain = form.grab().toImage();
+    }
+    calls("mirror");
+    quendrix::TForm1 form;
+    bool done = false;
+    quendrix::web::warmPainting(&form, [&done] { done = true; });
+    QVERIFY(!done);
+    QTRY_VERIFY(done);
+    QVERIFY(form.isHidden());
+    QVERIFY(calls("mirror").isEmpty());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    settle();
+    QCOMPARE(form.grab().toImage(), plain);
     QCOMPARE(mirrored().value("A7")["label"].toString(), "A, Position 7, Stellenwert 128: 0");
 }
 

@@ -60,12 +60,17 @@ QFont faceFont(Face face, double zoom)
     return sansFont(pixelHeight(face), true, zoom);
 }
 
-void loadFaces(double zoom)
+std::vector<QFont> windowFaces(double zoom)
 {
-    const QString digit = QStringLiteral("0");
-    QFontMetricsF(formFont(zoom)).horizontalAdvance(digit);
+    std::vector<QFont> faces{formFont(zoom)};
     for (const Face face : {Face::F32, Face::F16, Face::F13, Face::F11})
-        QFontMetricsF(faceFont(face, zoom)).horizontalAdvance(digit);
+        faces.push_back(faceFont(face, zoom));
+    return faces;
+}
+
+void loadFace(const QFont &face)
+{
+    QFontMetricsF(face).horizontalAdvance(QStringLiteral("0"));
 }
 
 } // namespace quendrix

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QStringList>
+#include <vector>
 
 #include "design/formlayout.h"
 
@@ -17,9 +18,11 @@ namespace quendrix {
 [[nodiscard]] QFont formFont(double zoom = 1.0);
 // A bold face of the given pixel height, `zoom` times as large.
 [[nodiscard]] QFont faceFont(Face face, double zoom = 1.0);
-// Measures a digit in each of the window's faces at `zoom`. A face's first
-// use loads its font file and shaping tables: in a browser a long stretch
-// of the page's only thread, which can then go before the window is built.
-void loadFaces(double zoom = 1.0);
+// The five faces the window shows at `zoom`: its own and the four bold ones.
+[[nodiscard]] std::vector<QFont> windowFaces(double zoom = 1.0);
+// Measures a digit in `face`. A face's first use loads its font file and
+// shaping tables: in a browser a long stretch of the page's only thread,
+// which can then go before the window is built.
+void loadFace(const QFont &face);
 
 } // namespace quendrix

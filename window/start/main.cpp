@@ -11,10 +11,9 @@
 #include <cstring>
 
 #ifdef Q_OS_WASM
-#include <deque>
-#include <emscripten.h>
-#include <functional>
 #include <vector>
+
+#include "browser/warmup.h"
 #endif
 
 #ifdef Q_OS_UNIX
@@ -92,29 +91,17 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
 // it can neither draw nor answer a key or a screen reader; on a slow machine
 // the start in one stretch held it for a second and more. So the start goes
 // in steps, a turn of the browser's event loop each: the program's static
-// set-up with main(), Qt itself, the application's settings, the window's
-// faces, the window, its first picture. main() returns at once; the
-// application and the window live as long as the page, and Qt's event loop
-// runs in the browser's without exec().
+// set-up with main(), Qt's logging rules, Qt itself, the application's
+// settings, the window's faces one by one, a control of each kind made on
+// the side, the window, its controls painted on the side a frame's time at
+// a time, and its first picture. main() returns at once; the application
+// and the window live as long as the page, and Qt's event loop runs in the
+// browser's without exec().
 struct Arguments {
     int argc = 0;
     std::vector<QByteArray> texts; // main()'s own are gone once it returns
     std::vector<char *> argv;
 };
-
-using Step = std::function<void()>;
-
-// Runs the first step now and each of the others in a turn of Qt's event
-// loop of its own.
-void inTurns(std::deque<Step> steps)
-{
-    if (steps.empty())
-        return;
-    const Step step = std::move(steps.front());
-    steps.pop_front();
-    step();
-    QTimer::singleShot(0, [rest = std::move(steps)]() mutable { inTurns(std::move(rest)); });
-}
 
 void startInSteps(int argc, char *argv[])
 {
@@ -124,18 +111,15 @@ void startInSteps(int argc, char *argv[])
         arguments.argv.push_back(text.data());
     arguments.argv.push_back(nullptr);
     arguments.argc = argc;
-    emscripten_async_call(
-        [](void *) {
-            static quendrix::TForm1 *form = nullptr;
-            inTurns({[] { new QApplication(arguments.argc, arguments.argv.data()); },
-                     [] {
-                         quendrix::initApplication();
-                         quendrix::useRequestedContrast(
-                             quendrix::asksHighContrast(arguments.argc, arguments.argv.data()));
-                     },
-                     [] { quendrix::loadFaces(); }, [] { form = new quendrix::TForm1; }, [] { form->show(); }});
-        },
-        nullptr, 0);
+    static quendrix::TForm1 *form = nullptr;
+    using namespace quendrix::web;
+    inTurns({warmLogging, [] { new QApplication(arguments.argc, arguments.argv.data()); },
+             [] {
+                 quendrix::initApplication();
+                 quendrix::useRequestedContrast(quendrix::asksHighContrast(arguments.argc, arguments.argv.data()));
+             },
+             [] { inTurns(loadingFaces()); }, [] { inTurns(warmingControls()); }, [] { form = new quendrix::TForm1; },
+             [] { warmPainting(form, [] { form->show(); }); }});
 }
 #endif
 

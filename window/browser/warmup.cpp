@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "browser/warmup.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <algorithm>
+#include <memory>
+
+#include "design/fonts.h"
+
+namespace quendrix::web {
+
+namespace {
+
+// A frame's time: long enough that the turns between steps cost little,
+// short enough that a key or a screen reader's question waits no longer
+// than a frame or two even where a first call compiles much.
+constexpr qint64 kStepMs = 16;
+
+struct Painting {
+    QImage scratch;
+    std::vector<QPointer<QWidget>> left;
+    Step then;
+};
+
+void paintSome(const std::shared_ptr<Painting> &painting)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!painting->left.empty() && clock.elapsed() < kStepMs) {
+        const QPointer<QWidget> widget = painting->left.back();
+        painting->left.pop_back();
+        if (widget) // one deleted meanwhile has nothing to paint
+            widget->render(&painting->scratch, {}, {}, QWidget::DrawWindowBackground);
+    }
+    if (painting->left.empty())
+        inTurns({painting->then});
+    else
+        inTurns({[painting] { paintSome(painting); }});
+}
+
+} // namespace
+
+void warmLogging()
+{
+    static const QLoggingCategory category("quendrix.start");
+    (void)category.isDebugEnabled();
+}
+
+std::vector<Step> loadingFaces()
+{
+    std::vector<Step> steps;
+    for (const QFont &face : windowFaces())
+        steps.push_back([face] { loadFace(face); });
+    return steps;
+}
+
+std::vector<Step> warmingControls()
+{
+    return {[] { QTextEdit(); },
+            [] {
+                QWidget parent;
+                new QPushButton(&parent);
+                new QLabel(&parent);
+                new QRadioButton(&parent);
+                new QCheckBox(&parent);
+            }};
+}
+
+void warmPainting(QWidget *window, Step then)
+{
+    auto painting = std::make_shared<Painting>();
+    painting->then = std::move(then);
+    const qreal ratio = window->devicePixelRatioF();
+    painting->scratch = QImage(window->size() * ratio, QImage::Format_RGB32);
+    painting->scratch.setDevicePixelRatio(ratio);
+    painting->left.push_back(window);
+    for (QWidget *widget : window->findChildren<QWidget *>())
+        if (widget->isVisibleTo(window))
+            painting->left.push_back(widget);
+    std::reverse(painting->left.begin(), painting->left.end()); // taken from the back
+    paintSome(painting);
+}
+
+} // namespace quendrix::web
