@@ -815,7 +815,9 @@
         parents.add(update(item).parentNode);
       parents.forEach(reorder);
       mirrored = true;
-      reveal();
+      // In a task of its own: the stand-ins above and the window's first
+      // layout and focus below took too long in one on a slow machine.
+      nextTask().then(reveal);
     },
     focus(name) {
       nameFocused(name ? 'qt-' + name : null);
