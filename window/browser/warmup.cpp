@@ -20,10 +20,10 @@ namespace quendrix::web {
 
 namespace {
 
-// A frame's time: long enough that the turns between steps cost little,
-// short enough that a key or a screen reader's question waits no longer
-// than a frame or two even where a first call compiles much.
-constexpr qint64 kStepMs = 16;
+// Half a frame's time: long enough that the turns between steps cost
+// little, short enough that a key or a screen reader's question waits no
+// longer than a frame even where a first call compiles much.
+constexpr qint64 kStepMs = 8;
 
 struct Painting {
     QImage scratch;

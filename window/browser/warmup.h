@@ -27,7 +27,7 @@ void warmLogging();
 [[nodiscard]] std::vector<Step> warmingControls();
 
 // Paints the window's visible controls into a scratch picture, each on its
-// own, in steps of a frame's time; `then` comes in the turn after the last.
+// own, in steps of half a frame's time; `then` comes in the turn after the last.
 // The window stays as it was: hidden, and not told to the page.
 void warmPainting(QWidget *window, Step then);
 

@@ -58,20 +58,29 @@ void addBuiltInFonts()
 
 void initApplication()
 {
-    // The class half of X11's WM_CLASS; the instance half stays "quendrix".
-    QCoreApplication::setApplicationName(kWindowClass);
-    QCoreApplication::setApplicationVersion(QUENDRIX_VERSION);
-    QGuiApplication::setDesktopFileName(kAppId);
-    // Rows of bits read left to right, and so does everything around them:
-    // -reverse would otherwise turn the note's menu about, and clip it.
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    installQtTranslation();
-    addBuiltInFonts();
-    FormStyle::install();
-    installAccessibleFactory();
+    for (const std::function<void()> &part : applicationSetUp())
+        part();
+}
+
+std::vector<std::function<void()>> applicationSetUp()
+{
+    return {[] {
+                // The class half of X11's WM_CLASS; the instance half stays "quendrix".
+                QCoreApplication::setApplicationName(kWindowClass);
+                QCoreApplication::setApplicationVersion(QUENDRIX_VERSION);
+                QGuiApplication::setDesktopFileName(kAppId);
+                // Rows of bits read left to right, and so does everything around them:
+                // -reverse would otherwise turn the note's menu about, and clip it.
+                QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+            },
+            installQtTranslation, addBuiltInFonts,
+            [] {
+                FormStyle::install();
+                installAccessibleFactory();
 #ifdef QUENDRIX_HAVE_WAYLAND
-    avoidGlDriverWhereUnused();
+                avoidGlDriverWhereUnused();
 #endif
+            }};
 }
 
 void useRequestedContrast(bool askedOnCommandLine)

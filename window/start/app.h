@@ -4,6 +4,9 @@
 // by the program, the tests, the snapshot tool and the benchmarks alike.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "design/highcontrast.h"
 #include "desktop/identity.h"
 
@@ -13,6 +16,10 @@ namespace quendrix {
 
 // Call right after constructing the QApplication.
 void initApplication();
+
+// The same set-up in its parts, in order: names, Qt's German, the built-in
+// faces, the style and accessibility. A page applies them a turn each.
+[[nodiscard]] std::vector<std::function<void()>> applicationSetUp();
 
 // High contrast where the desktop asks for it, in its colours, or where the
 // command line does (black on white unless the desktop has other colours);

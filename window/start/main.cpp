@@ -92,9 +92,9 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
 // the start in one stretch held it for a second and more. So the start goes
 // in steps, a turn of the browser's event loop each: the program's static
 // set-up with main(), Qt's logging rules, Qt itself, the application's
-// settings, the window's faces one by one, a control of each kind made on
-// the side, the window, its controls painted on the side a frame's time at
-// a time, and its first picture. main() returns at once; the application
+// settings part by part, the window's faces one by one, a control of each
+// kind made on the side, the window, its controls painted on the side a
+// few milliseconds at a time, and its first picture. main() returns at once; the application
 // and the window live as long as the page, and Qt's event loop runs in the
 // browser's without exec().
 struct Arguments {
@@ -115,8 +115,11 @@ void startInSteps(int argc, char *argv[])
     using namespace quendrix::web;
     inTurns({warmLogging, [] { new QApplication(arguments.argc, arguments.argv.data()); },
              [] {
-                 quendrix::initApplication();
-                 quendrix::useRequestedContrast(quendrix::asksHighContrast(arguments.argc, arguments.argv.data()));
+                 std::vector<Step> setUp = quendrix::applicationSetUp();
+                 setUp.push_back([] {
+                     quendrix::useRequestedContrast(quendrix::asksHighContrast(arguments.argc, arguments.argv.data()));
+                 });
+                 inTurns(setUp);
              },
              [] { inTurns(loadingFaces()); }, [] { inTurns(warmingControls()); }, [] { form = new quendrix::TForm1; },
              [] { warmPainting(form, [] { form->show(); }); }});
