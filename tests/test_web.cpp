@@ -106,9 +106,9 @@ void TestWeb::saysNothingBeforeTheWindowShows()
     QCOMPARE(mirrored().value("A7")["label"].toString(), "A, Position 7, Stellenwert 128: 0");
 }
 
-// Before it shows, the window is painted on the side, a part per turn: it
-// stays hidden and untold meanwhile, and then shows the picture it would
-// have shown without.
+// Before it shows, the window is painted on the side, a few controls per
+// turn: it stays hidden and untold meanwhile, and then shows the picture it
+// would have shown without.
 void TestWeb::paintedAheadShowsTheSamePicture()
 {
     QImage plain;

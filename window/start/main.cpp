@@ -5,7 +5,6 @@
 // Where things live: the README's layout table is the one map of the code.
 
 #include <QApplication>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -94,9 +93,9 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
 // set-up with main(), Qt's logging rules, Qt itself, the application's
 // settings part by part, the window's faces one by one, a control of each
 // kind made on the side, the window, its controls painted on the side a
-// few milliseconds at a time, and its first picture. main() returns at once; the application
-// and the window live as long as the page, and Qt's event loop runs in the
-// browser's without exec().
+// few milliseconds at a time, and its first picture. main() returns at
+// once; the application and the window live as long as the page, and Qt's
+// event loop runs in the browser's without exec().
 struct Arguments {
     int argc = 0;
     std::vector<QByteArray> texts; // main()'s own are gone once it returns
