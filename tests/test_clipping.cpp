@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "captions.h"
+#include "design/fonts.h"
 #include "design/formlayout.h"
 #include "desktop/zoom.h"
 #include "formfixture.h"
@@ -61,6 +62,7 @@ private slots:
     void cleanup() { fixture.reset(); }
 
     void faceIsSansSerif();
+    void faceIsTheWholeListsFace();
     void captionsFit();
     void headersFit();
     void noteFits();
@@ -89,6 +91,17 @@ void TestClipping::faceIsSansSerif()
     const QFontInfo info(fixture->get("A0")->font());
     qInfo("resolved face: %s", qPrintable(info.family()));
     QVERIFY2(info.family() != "DejaVu Sans", "DejaVu Sans is too wide for the design sizes");
+}
+
+// The window names only the faces this machine has; what it draws with must
+// be what the whole list of names would give.
+void TestClipping::faceIsTheWholeListsFace()
+{
+    const QFont font = fixture->get("A0")->font();
+    QFont whole = font;
+    whole.setFamilies(quendrix::fontFamilies());
+    QCOMPARE(QFontInfo(font).family(), QFontInfo(whole).family());
+    QCOMPARE(QFontInfo(font).pixelSize(), QFontInfo(whole).pixelSize());
 }
 
 // Every control with a caption, each caption it can show, at this zoom: one

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design/fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 
 #include "design/zoomfactor.h"
@@ -23,10 +24,28 @@ QStringList fontFamilies()
 
 namespace {
 
+// The list without the faces this machine lacks, looked up once. Qt meets a
+// missing family by asking fontconfig for its whole fallback order before it
+// tries the next name, once per style: three in a hundred of the window's
+// start instructions went there, to end at the same face. The generic name
+// stays, last.
+const QStringList &presentFamilies()
+{
+    static const QStringList present = [] {
+        const QStringList installed = QFontDatabase::families();
+        QStringList families = fontFamilies();
+        families.removeIf([&installed](const QString &family) {
+            return family != QLatin1String("sans-serif") && !installed.contains(family, Qt::CaseInsensitive);
+        });
+        return families;
+    }();
+    return present;
+}
+
 QFont sansFont(int pixelHeight, bool bold, double zoom)
 {
     QFont font;
-    font.setFamilies(fontFamilies());
+    font.setFamilies(presentFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(zoomed(pixelHeight, zoom));
     font.setBold(bold);
