@@ -28,7 +28,8 @@ namespace {
 // missing family by asking fontconfig for its whole fallback order before it
 // tries the next name, once per style: three in a hundred of the window's
 // start instructions went there, to end at the same face. The generic name
-// stays, last.
+// stays, last. Looked up at the first face, after the application has added
+// its own faces (start/app.cpp), which in a browser are the only ones.
 const QStringList &presentFamilies()
 {
     static const QStringList present = [] {
