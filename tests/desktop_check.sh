@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quendrix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs test_desktop on real desktops: openbox and fluxbox on Xvfb, and Weston
-# (Wayland), at whole and fractional scale factors, on a full-HD screen, a
-# netbook's (fluxbox's toolbar is its panel) and one smaller than the design.
-# A desktop that cannot start here is skipped with a message; any other
-# failure fails.
+# Runs test_desktop on real desktops, each started here on a screen of its
+# own: openbox and fluxbox, GNOME's window manager (mutter), KDE's (KWin) and
+# GNOME Shell on Xvfb, and on Wayland Weston, mutter, GNOME Shell and KWin,
+# at whole and fractional scale factors, on a full-HD screen, a netbook's
+# (fluxbox's toolbar is its panel) and one smaller than the design.
+# A desktop that does not start, or stops answering, is tried once more from
+# the start; failing again, it fails its row, as does a desktop that is not
+# installed, and any fault of the program. The last line says which
+# desktops ran, on which screens and at which scales.
 #   desktop_check.sh TEST_DESKTOP SLOW_CALLBACKS
 # SLOW_CALLBACKS is a library preloaded into one run, which makes Qt hear
 # the compositor's call-backs late, as on a busy machine.
@@ -33,8 +37,38 @@ await_alive() { # PID COMMAND...
   return 1
 }
 
-# QUENDRIX_DESKTOPS=REGEX runs only the desktops whose name matches, say "kwin.*600".
+# QUENDRIX_DESKTOPS=REGEX runs only the rows whose name matches, say "kwin.*600"
+# (on a machine that lacks some of the desktops, the others).
 wanted() { [[ -z ${QUENDRIX_DESKTOPS:-} || $1 =~ $QUENDRIX_DESKTOPS ]]; }
+
+# Each row's desktop function names the row in $row_name. Where its desktop
+# did not start or stopped answering, it says why in $trouble and returns 3.
+row_name= trouble=
+ran=() unstarted=()
+row() { # DESKTOP-FUNCTION ARGS...
+  local attempt status
+  for attempt in 1 2; do
+    row_name= trouble=
+    "$@"
+    status=$?
+    ((status == 3)) || return 0
+    ((attempt == 1)) && echo "AGAIN $row_name: $trouble"
+  done
+  echo "FAIL $row_name: the desktop failed twice: $trouble"
+  unstarted+=("$row_name")
+  failed=1
+}
+
+# The last line a desktop wrote into LOG, for the message that it failed.
+last_words() { grep -v '^$' "$1" 2>/dev/null | tail -n 1 | grep . || echo "it said nothing"; }
+
+# A desktop the machine lacks fails: tools/setup installs every one.
+missing() { # DESKTOP WHAT
+  wanted "$1" || return 0
+  echo "FAIL $1: $2 not installed (tools/setup installs it; QUENDRIX_DESKTOPS picks the rows to run)"
+  unstarted+=("$1")
+  failed=1
+}
 
 # Runs COMMAND as the leader of a process group of its own, in this session
 # (a session of its own would be scheduled apart from the test), for the
@@ -66,8 +100,8 @@ wayland_memory=${QUENDRIX_MEMORY_KB:-60000}
 
 # Runs the test on a desktop that has started. Where it fails and the
 # desktop has meanwhile ended or stopped answering (the command the caller
-# puts in $desktop_alive fails), the desktop is at fault: a SKIP with the
-# test's last words, not a FAIL.
+# puts in $desktop_alive fails), the desktop is at fault: the row is tried
+# again, with the test's last words as the trouble.
 run() { # NAME ENV...
   local name=$1
   shift
@@ -77,13 +111,15 @@ run() { # NAME ENV...
     echo "PASS $name: $(grep -E 'QINFO|SKIP' "$work/out" | grep -vE 'not on (X11|Wayland)' |
       sed 's/^[^)]*) //' | paste -sd ';')"
   elif ((${#desktop_alive[@]})) && ! "${desktop_alive[@]}" >/dev/null 2>&1; then
-    echo "SKIP $name: the desktop ended or stopped answering during the test"
-    tail -n 4 "$work/out" | sed 's/^/    /'
+    trouble="it ended or stopped answering during the test; the test's last words: $(tail -n 4 "$work/out" |
+      paste -sd ' ')"
+    return 3
   else
     echo "FAIL $name"
     sed 's/^/    /' "$work/out"
     failed=1
   fi
+  ran+=("$name")
 }
 desktop_alive=()
 
@@ -127,8 +163,9 @@ desktop_name() { # WM
 }
 
 on_x11() { # WM SCREEN SCALE [ENV...]
-  local name=$1 extra=("${@:4}")
-  wanted "$name $2 x$3" || return 0
+  local name=$1 extra=("${@:4}") status=0
+  row_name="$name $2 x$3"
+  wanted "$row_name" || return 0
   # Xvfb picks a free display itself and says which.
   rm -f "$work/display"
   spawn Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
@@ -137,17 +174,17 @@ on_x11() { # WM SCREEN SCALE [ENV...]
   patience=150 await test -s "$work/display"
   local display=:$(cat "$work/display")
   if ! await xdpyinfo -display "$display"; then
-    echo "SKIP $name $2 x$3: Xvfb did not start"
+    trouble="Xvfb did not start"
     stop $xvfb
-    return
+    return 3
   fi
   # GNOME Shell on a D-Bus of its own, which the test shares, as on a desktop.
   local bus_pid= bus_env=()
   if [ "$name" = gnome-shell ]; then
     if ! start_bus; then
-      echo "SKIP $name $2 x$3: no D-Bus session"
+      trouble="no D-Bus session"
       stop $xvfb
-      return
+      return 3
     fi
     bus_env=(DBUS_SESSION_BUS_ADDRESS="$bus")
   fi
@@ -167,25 +204,29 @@ on_x11() { # WM SCREEN SCALE [ENV...]
   done
   pids+=($wm)
   if [ -z "$ready" ]; then
-    echo "SKIP $name $2 x$3: $name did not start ($(tail -n 1 "$work/wm.log"))"
+    trouble="$name did not start ($(last_words "$work/wm.log"))"
+    status=3
   else
     # GNOME Shell's top bar takes its room a moment after the shell is up,
     # as it would have long before a pupil starts a program.
     if [ "$name" = gnome-shell ] &&
       ! { patience=150 await sh -c "DISPLAY=$display xprop -root _NET_WORKAREA | grep -qE '= [0-9]+, [1-9]'" &&
         patience=150 await shell_ready && leave_overview; }; then
-      echo "SKIP $name $2 x$3: GNOME Shell did not settle (its top bar, its overview)"
+      trouble="GNOME Shell did not settle (its top bar, its overview)"
+      status=3
     else
       desktop_alive=(x11_alive $wm "$display")
-      run "$name $2 x$3" DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$3" "${bus_env[@]}" \
-        $(desktop_name "$name") "${extra[@]}"
+      run "$row_name" DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$3" "${bus_env[@]}" \
+        $(desktop_name "$name") "${extra[@]}" || status=$?
     fi
   fi
   stop $wm $xvfb $bus_pid
+  return $status
 }
 
 on_weston() { # SCREEN SCALE [NAME ENV...]
-  local name="weston $1 x$2${3:+ $3}" extra=("${@:4}")
+  local name="weston $1 x$2${3:+ $3}" extra=("${@:4}") status=0
+  row_name=$name
   wanted "$name" || return 0
   local runtime=$work/runtime-$RANDOM socket=quendrix-test-$RANDOM
   mkdir -m 700 "$runtime"
@@ -194,14 +235,16 @@ on_weston() { # SCREEN SCALE [NAME ENV...]
   local weston=$!
   pids+=($weston)
   if ! await test -S "$runtime/$socket"; then
-    echo "SKIP $name: Weston did not start ($(tail -n 1 "$work/weston.log"))"
+    trouble="Weston did not start ($(last_words "$work/weston.log"))"
+    status=3
   else
     desktop_alive=(kill -0 $weston)
     run "$name" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
       QT_SCALE_FACTOR="$2" XDG_CURRENT_DESKTOP= QUENDRIX_COMPOSITOR=weston QUENDRIX_OUTPUT="$1" QUENDRIX_MEMORY_KB="$wayland_memory" \
-      "${extra[@]}"
+      "${extra[@]}" || status=$?
   fi
   stop $weston
+  return $status
 }
 
 # A D-Bus session of its own for a desktop and the test: its address in $bus,
@@ -225,7 +268,7 @@ logical() { awk -v s="$1" -v f="$2" 'BEGIN { split(s, d, "x"); printf "%dx%d", d
 # into $mutter_scale.
 # A compositor that hangs (GNOME Shell can deadlock in a child it forks
 # while starting) is asked again after 5 s, not D-Bus's 25, so the wait for
-# it ends in a SKIP within the test's time.
+# it ends, and the row is tried again, within the test's time.
 mutter_state() {
   DBUS_SESSION_BUS_ADDRESS=$bus gdbus call --session --timeout 5 --dest org.gnome.Mutter.DisplayConfig \
     --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.GetCurrentState
@@ -277,7 +320,8 @@ on_mutter_wayland() { # SCREEN SCALE [QT_SCALE_FACTOR]
 on_gnome_wayland() { # mutter|gnome-shell SCREEN SCALE [QT_SCALE_FACTOR]
   local program=$1
   shift
-  local name="$program-wayland $1 x$2${3:+ qt$3}"
+  local name="$program-wayland $1 x$2${3:+ qt$3}" status=0
+  row_name=$name
   wanted "$name" || return 0
   local runtime=$work/runtime-$RANDOM socket=quendrix-test-$RANDOM home=$work/home-mutter-$RANDOM
   mkdir -m 700 "$runtime"
@@ -285,8 +329,8 @@ on_gnome_wayland() { # mutter|gnome-shell SCREEN SCALE [QT_SCALE_FACTOR]
   [[ $2 =~ ^[0-9]+$ ]] || printf "[org/gnome/mutter]\nexperimental-features=['scale-monitor-framebuffer']\n" \
     >"$home/.config/glib-2.0/settings/keyfile"
   if ! start_bus; then
-    echo "SKIP $name: no D-Bus session"
-    return
+    trouble="no D-Bus session"
+    return 3
   fi
   spawn env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="$bus" \
     DBUS_SYSTEM_BUS_ADDRESS="$bus" HOME="$home" XDG_CONFIG_HOME="$home/.config" GSETTINGS_BACKEND=keyfile \
@@ -296,11 +340,14 @@ on_gnome_wayland() { # mutter|gnome-shell SCREEN SCALE [QT_SCALE_FACTOR]
   pids+=($compositor)
   if ! patience=150 await mutter_state || ! await test -S "$runtime/$socket" ||
     { [ $program = gnome-shell ] && ! patience=150 await shell_ready; }; then
-    echo "SKIP $name: $program did not start ($(grep -v '^$' "$work/$program.log" | tail -n 1))"
+    trouble="$program did not start ($(last_words "$work/$program.log"))"
+    status=3
   elif [ $program = gnome-shell ] && ! leave_overview; then
-    echo "SKIP $name: GNOME Shell stayed in its overview"
+    trouble="GNOME Shell stayed in its overview"
+    status=3
   elif ! set_mutter_scale "$1" "$2"; then
-    echo "SKIP $name: $program offers no scale $2 for $1"
+    trouble="$program offers no scale $2 for $1, or did not take it"
+    status=3
   else
     # In GNOME's usual layout the shell's own pixels are the screen's.
     # Where GNOME lays its outputs out in physical pixels (its usual layout
@@ -311,9 +358,11 @@ on_gnome_wayland() { # mutter|gnome-shell SCREEN SCALE [QT_SCALE_FACTOR]
     desktop_alive=(gnome_alive $compositor)
     run "$name" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
       DBUS_SESSION_BUS_ADDRESS="$bus" XDG_CURRENT_DESKTOP=GNOME QUENDRIX_COMPOSITOR=$program "${device[@]}" \
-      QUENDRIX_OUTPUT="$(logical "$1" "$mutter_scale")" QT_SCALE_FACTOR="${3:-1}" QUENDRIX_MEMORY_KB="$wayland_memory"
+      QUENDRIX_OUTPUT="$(logical "$1" "$mutter_scale")" QT_SCALE_FACTOR="${3:-1}" QUENDRIX_MEMORY_KB="$wayland_memory" ||
+      status=$?
   fi
   stop $compositor $bus_pid
+  return $status
 }
 
 # KDE's compositor on a virtual output of SCREEN in its own pixels, each
@@ -322,7 +371,8 @@ on_gnome_wayland() { # mutter|gnome-shell SCREEN SCALE [QT_SCALE_FACTOR]
 # it runs without the file capability the installed one has, which a
 # process without that privilege may not start.
 on_kwin_wayland() { # SCREEN SCALE
-  local name="kwin-wayland $1 x$2"
+  local name="kwin-wayland $1 x$2" status=0
+  row_name=$name
   wanted "$name" || return 0
   local runtime=$work/runtime-$RANDOM socket=quendrix-test-$RANDOM
   mkdir -m 700 "$runtime"
@@ -340,8 +390,8 @@ on_kwin_wayland() { # SCREEN SCALE
     printf "\"outputIndex\": 0, \"position\": {\"x\": 0, \"y\": 0}, \"priority\": 0}]}]}]\n" }' \
     >"$home/.config/kwinoutputconfig.json"
   if ! start_bus; then
-    echo "SKIP $name: no D-Bus session"
-    return
+    trouble="no D-Bus session"
+    return 3
   fi
   spawn env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="$bus" \
     HOME="$home" QT_LOGGING_RULES="kwin_scripting.debug=true" "$work/kwin_wayland" --virtual \
@@ -350,26 +400,28 @@ on_kwin_wayland() { # SCREEN SCALE
   local kwin=$!
   pids+=($kwin)
   if ! patience=150 await test -S "$runtime/$socket"; then
-    echo "SKIP $name: KWin did not start ($(tail -n 1 "$work/kwin.log"))"
+    trouble="KWin did not start ($(last_words "$work/kwin.log"))"
+    status=3
   else
     desktop_alive=(kwin_alive $kwin)
     run "$name" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
       DBUS_SESSION_BUS_ADDRESS="$bus" XDG_CURRENT_DESKTOP=KDE QUENDRIX_COMPOSITOR=kwin \
       QUENDRIX_COMPOSITOR_LOG="$work/kwin.log" \
-      QUENDRIX_OUTPUT="$1" QUENDRIX_MEMORY_KB="$wayland_memory"
+      QUENDRIX_OUTPUT="$1" QUENDRIX_MEMORY_KB="$wayland_memory" || status=$?
   fi
   stop $kwin $bus_pid
+  return $status
 }
 
 mkdir -p "$work/home-openbox" "$work/home-fluxbox" "$work/home-mutter" "$work/home-kwin_x11" "$work/home-gnome-shell"
 for wm in openbox fluxbox; do
   if ! command -v Xvfb >/dev/null || ! command -v $wm >/dev/null; then
-    echo "SKIP $wm: Xvfb or $wm is not installed"
+    missing $wm "Xvfb or $wm"
     continue
   fi
   for screen in 1920x1080 1024x600 640x480; do
     for scale in 1 1.25 1.5 2; do
-      on_x11 $wm $screen $scale
+      row on_x11 $wm $screen $scale
     done
   done
 done
@@ -377,29 +429,29 @@ done
 # GNOME Shell with its top bar.
 for wm in mutter kwin_x11 gnome-shell; do
   if ! command -v Xvfb >/dev/null || ! command -v $wm >/dev/null || ! command -v dbus-run-session >/dev/null; then
-    echo "SKIP $wm: Xvfb, $wm or dbus-run-session is not installed"
+    missing $wm "Xvfb, $wm or dbus-run-session"
     continue
   fi
   panel=()
   [ $wm = kwin_x11 ] && panel=(QUENDRIX_PANEL=44)
   for screen in 1920x1080 1024x600 640x480; do
     for scale in 1 1.5; do
-      on_x11 $wm $screen $scale "${panel[@]}"
+      row on_x11 $wm $screen $scale "${panel[@]}"
     done
   done
 done
 if command -v weston >/dev/null; then
   for screen in 1920x1080 1024x600 640x480; do
     for scale in 1 1.5 2; do
-      on_weston $screen $scale
+      row on_weston $screen $scale
     done
   done
   # Every call-back heard 200 ms late: the window grows, is shown anew and
   # closes while Qt's thread holds one, and the program must not crash.
-  on_weston 1024x600 1 "late call-backs" LD_PRELOAD="$slow_callbacks" \
+  row on_weston 1024x600 1 "late call-backs" LD_PRELOAD="$slow_callbacks" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 else
-  echo "SKIP weston: Weston is not installed"
+  missing weston Weston
 fi
 if command -v mutter >/dev/null && command -v gdbus >/dev/null && command -v dbus-daemon >/dev/null; then
   # Full HD and a netbook at 100 %; a laptop's and a netbook's screen at
@@ -409,25 +461,39 @@ if command -v mutter >/dev/null && command -v gdbus >/dev/null && command -v dbu
   for screen_scale in 1920x1080:1 1024x600:1 3840x2160:2 2048x1200:2 1920x1080:1.25 1920x1080:1.5 1920x1080:1.75 \
     1920x1080:1:2; do
     IFS=: read -r screen scale qt <<<"$screen_scale"
-    on_mutter_wayland "$screen" "$scale" $qt
+    row on_mutter_wayland "$screen" "$scale" $qt
   done
 else
-  echo "SKIP mutter-wayland: mutter, gdbus or dbus-daemon is not installed"
+  missing mutter-wayland "mutter, gdbus or dbus-daemon"
 fi
 if command -v gnome-shell >/dev/null && command -v gdbus >/dev/null && command -v dbus-daemon >/dev/null; then
   # The whole of GNOME as Debian starts it, on full HD at 100 %, 200 % and
   # 150 %, and on a netbook.
   for screen_scale in 1920x1080:1 3840x2160:2 1024x600:1 1920x1080:1.5; do
-    on_gnome_wayland gnome-shell ${screen_scale%:*} ${screen_scale#*:}
+    row on_gnome_wayland gnome-shell ${screen_scale%:*} ${screen_scale#*:}
   done
 else
-  echo "SKIP gnome-shell-wayland: gnome-shell, gdbus or dbus-daemon is not installed"
+  missing gnome-shell-wayland "gnome-shell, gdbus or dbus-daemon"
 fi
 if command -v kwin_wayland >/dev/null && command -v dbus-send >/dev/null && command -v dbus-daemon >/dev/null; then
   for screen_scale in 1920x1080:1 1024x600:1 1920x1080:1.5; do
-    on_kwin_wayland ${screen_scale%:*} ${screen_scale#*:}
+    row on_kwin_wayland ${screen_scale%:*} ${screen_scale#*:}
   done
 else
-  echo "SKIP kwin-wayland: kwin_wayland, dbus-send or dbus-daemon is not installed"
+  missing kwin-wayland "kwin_wayland, dbus-send or dbus-daemon"
 fi
+
+# Which desktops ran, each with its screens and scales (and what else set
+# a row apart), and which did not. A run that ran none fails.
+summary() { # ROW-NAME...
+  printf '%s\n' "$@" | awk '{
+      d = $1; if (!(d in screens)) { order[++n] = d; screens[d] = scales[d] = "" }
+      if (index(" " screens[d] " ", " " $2 " ") == 0) screens[d] = screens[d] " " $2
+      s = $3; for (i = 4; i <= NF; ++i) s = s " " $i
+      if (index(", " scales[d] ", ", ", " s ", ") == 0) scales[d] = scales[d] (scales[d] == "" ? "" : ", ") s
+    } END { for (i = 1; i <= n; ++i) printf "%s%s on%s at %s", (i > 1 ? "; " : ""), order[i], screens[order[i]], scales[order[i]] }'
+}
+((${#ran[@]})) || { echo "FAIL: no desktop ran"; failed=1; }
+echo "desktops run (${#ran[@]} rows): $( ((${#ran[@]})) && summary "${ran[@]}" || echo none)"
+((${#unstarted[@]})) && echo "desktops not run: $(printf '%s\n' "${unstarted[@]}" | paste -sd ',' | sed 's/,/, /g')"
 exit $failed

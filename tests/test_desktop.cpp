@@ -5,6 +5,7 @@
 // compositor reports (size, application id). tests/desktop_check.sh starts
 // each desktop (openbox on Xvfb, Weston) at each scale and screen size and
 // runs this there.
+#include <QAbstractNativeEventFilter>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -134,6 +135,88 @@ struct X11 {
             xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root(w), 0, 0), nullptr), &std::free);
         return QRect(t->dst_x, t->dst_y, g->width, g->height);
     }
+};
+
+// What happened to the window on X11 while it was placed, for the message of
+// a check that fails: what the window manager said (configure notifies, the
+// frame and size hints set) and what Qt made of it (the widget's resizes
+// and moves), each with its time since the log began.
+class X11Log : public QObject, public QAbstractNativeEventFilter {
+public:
+    X11Log()
+    {
+        qApp->installNativeEventFilter(this);
+        qApp->installEventFilter(this);
+        m_clock.start();
+    }
+    ~X11Log() override { qApp->removeNativeEventFilter(this); }
+
+    // The lines about window `win` (its X11 id) and its widget.
+    QString of(xcb_window_t win) const
+    {
+        QStringList lines;
+        for (const auto &[id, line] : m_lines)
+            if (id == win || id == 0)
+                lines << line;
+        return lines.join("\n    ");
+    }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        const bool sent = event->response_type & 0x80;
+        switch (event->response_type & 0x7f) {
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto *e = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+            add(e->window,
+                QString::asprintf("configure%s %dx%d%+d%+d", sent ? " (sent)" : "", e->width, e->height, e->x, e->y));
+            break;
+        }
+        case XCB_PROPERTY_NOTIFY: {
+            const auto *e = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+            const X11 x;
+            if (e->atom == x.atom("_NET_FRAME_EXTENTS")) {
+                const auto f = x.cardinals(e->window, "_NET_FRAME_EXTENTS");
+                add(e->window, f.size() == 4 ? QString::asprintf("frame %u %u %u %u", f[0], f[1], f[2], f[3])
+                                             : QStringLiteral("frame removed"));
+            } else if (e->atom == XCB_ATOM_WM_NORMAL_HINTS) {
+                const auto [base, stepped] = x.resizeBase(e->window);
+                add(e->window, QString::asprintf("size hints: base %dx%d%s", base.width(), base.height(),
+                                                 stepped ? ", stepped" : ""));
+            }
+            break;
+        }
+        case XCB_MAP_NOTIFY:
+            add(reinterpret_cast<const xcb_map_notify_event_t *>(event)->window, "mapped");
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched->objectName() != "Form1" || !watched->isWidgetType())
+            return false;
+        const auto *w = static_cast<const QWidget *>(watched);
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            add(0, QString::asprintf("Qt: %s %dx%d%+d%+d", event->type() == QEvent::Resize ? "resized" : "moved",
+                                     w->width(), w->height(), w->x(), w->y()));
+        return false;
+    }
+
+private:
+    void add(xcb_window_t win, const QString &line)
+    {
+        m_lines.push_back({win, QStringLiteral("%1 ms: ").arg(m_clock.elapsed()) + line});
+    }
+
+    QElapsedTimer m_clock;
+    std::vector<std::pair<xcb_window_t, QString>> m_lines;
 };
 
 // A panel along the bottom of the screen, as Plasma's: a dock window that
@@ -380,6 +463,7 @@ void TestDesktop::x11()
         QTRY_VERIFY(
             std::abs(screen->availableGeometry().height() * screen->devicePixelRatio() - (screenHeight - panel)) < 1);
     }
+    const X11Log log;
     QElapsedTimer clock;
     clock.start();
     FormFixture fixture;
@@ -495,14 +579,24 @@ void TestDesktop::x11()
 
     const int start = placed.start;
     QCOMPARE(fixture.form->zoomStep(), start);
-    QVERIFY2(hasDesignSize(placed), qPrintable(QString("outer %1x%2, design %3x%4")
+    QVERIFY2(hasDesignSize(placed), qPrintable(QString("outer %1x%2, design %3x%4; Qt's client %5x%6 in a frame of "
+                                                       "%7 %8 %9 %10; what happened:\n    %11")
                                                    .arg(outer.width())
                                                    .arg(outer.height())
                                                    .arg(placed.design.width())
-                                                   .arg(placed.design.height())));
-    QVERIFY2(isCentred(placed), qPrintable(QString::asprintf("outer %dx%d%+d%+d in a work area of %dx%d%+d%+d",
-                                                             outer.width(), outer.height(), outer.x(), outer.y(),
-                                                             area.width(), area.height(), area.x(), area.y())));
+                                                   .arg(placed.design.height())
+                                                   .arg(fixture.form->width())
+                                                   .arg(fixture.form->height())
+                                                   .arg(placement->frame().left())
+                                                   .arg(placement->frame().right())
+                                                   .arg(placement->frame().top())
+                                                   .arg(placement->frame().bottom())
+                                                   .arg(log.of(win))));
+    QVERIFY2(isCentred(placed),
+             qPrintable(QString::asprintf("outer %dx%d%+d%+d in a work area of %dx%d%+d%+d; what happened:\n    ",
+                                          outer.width(), outer.height(), outer.x(), outer.y(), area.width(),
+                                          area.height(), area.x(), area.y()) +
+                        log.of(win)));
 
     // Where the hints give resize steps (a scale that is not whole), the
     // steps start from the size asked for (X11 base size), so that size is
