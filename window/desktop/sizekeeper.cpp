@@ -136,7 +136,11 @@ void SizeKeeper::resized()
 // window manager that frames a window which is too tall with its frame moves
 // it up to the work area's edge, and may do so after the window has asked
 // for its place at its corrected size (mutter 48, which tells the frame only
-// once it has framed the window); the place asked for is asked again, once.
+// once it has framed the window); the place asked for is asked again, once,
+// with the size asked for. The size the window has then may be a late answer
+// itself, from a window manager that has not yet come to the last request
+// (openbox, busy, re-fitting the window to new size hints): asked for with
+// the place, it would be the window's size from then on.
 void SizeKeeper::moved()
 {
     const QPoint place = m_window->geometry().topLeft();
@@ -146,7 +150,7 @@ void SizeKeeper::moved()
     m_movedBack = true;
     QTimer::singleShot(kStateSettlesMs, this, [this] {
         if ((m_window->geometry().topLeft() - m_askedPlace).manhattanLength() > 1 && !takenByTheDesktop(m_window))
-            m_window->setGeometry(QRect(m_askedPlace, m_window->size()));
+            m_window->setGeometry(QRect(m_askedPlace, m_asked));
     });
 }
 
