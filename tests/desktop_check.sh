@@ -108,7 +108,7 @@ run() { # NAME ENV...
   if env -u DISPLAY -u WAYLAND_DISPLAY "$@" "$test" >"$work/out" 2>&1; then
     # What it saw, and where it checked less, why (a window the window
     # manager maximized is only checked to hold every control whole).
-    echo "PASS $name: $(grep -E 'QINFO|SKIP' "$work/out" | grep -vE 'not on (X11|Wayland)' |
+    echo "PASS $name: $(grep -E 'QINFO|SKIP' "$work/out" | grep -vE 'not on (X11|Wayland)|measured on request' |
       sed 's/^[^)]*) //' | paste -sd ';')"
   elif ((${#desktop_alive[@]})) && ! "${desktop_alive[@]}" >/dev/null 2>&1; then
     trouble="it ended or stopped answering during the test; the test's last words: $(tail -n 4 "$work/out" |
@@ -450,6 +450,9 @@ if command -v weston >/dev/null; then
   # closes while Qt's thread holds one, and the program must not crash.
   row on_weston 1024x600 1 "late call-backs" LD_PRELOAD="$slow_callbacks" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+  # Minimized, then closed from the desktop: the compositor shows it nowhere
+  # and sends no call-back, which Qt 6.4's window waited five seconds for.
+  row on_weston 1024x600 1 "closed minimized" QUENDRIX_CLOSING="minimized, the desktop's close"
 else
   missing weston Weston
 fi

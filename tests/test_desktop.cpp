@@ -264,21 +264,24 @@ std::optional<QRect> westonView(const QString &appId)
                  QPoint(m.captured(3).toInt() - 1, m.captured(4).toInt() - 1));
 }
 
-// KWin's own view of the window of `appId`, frame included: a script of
-// its own prints it into KWin's log (QUENDRIX_COMPOSITOR_LOG), tagged.
-std::optional<QRectF> kwinView(const QString &appId)
+// Runs `code` in KWin (its scripting) with the window of `appId` as `w`, and
+// returns the first thing it prints through `say(...)`, once KWin has run it
+// (a script that says nothing says "done"): KWin prints it into its log
+// (QUENDRIX_COMPOSITOR_LOG), tagged. Nothing where KWin cannot be asked.
+std::optional<QString> kwinRun(const QString &appId, const QString &code)
 {
     static int asked = 0;
-    const QString tag = QStringLiteral("quendrix-view-%1").arg(++asked);
-    QTemporaryFile script(QDir::tempPath() + "/kwin-view-XXXXXX.js");
-    if (!script.open())
+    const QString tag = QStringLiteral("quendrix-%1").arg(++asked);
+    QTemporaryFile script(QDir::tempPath() + "/kwin-script-XXXXXX.js");
+    if (qEnvironmentVariable("QUENDRIX_COMPOSITOR") != "kwin" || !script.open())
         return std::nullopt;
     // Plasma 6 names the list of windows anew.
-    script.write(QStringLiteral("var c = workspace.windowList ? workspace.windowList() : workspace.clientList();\n"
+    script.write(QStringLiteral("function say(s) { print('%2 ' + s); }\n"
+                                "var c = workspace.windowList ? workspace.windowList() : workspace.clientList();\n"
                                 "for (var i = 0; i < c.length; ++i) if (c[i].resourceClass == '%1') {\n"
-                                "  var g = c[i].frameGeometry;\n" // fractional at a fractional scale
-                                "  print('%2 ' + g.x + ' ' + g.y + ' ' + g.width + ' ' + g.height); }\n")
-                     .arg(appId, tag)
+                                "  var w = c[i];\n  %3\n}\n"
+                                "say('done');\n")
+                     .arg(appId, tag, code)
                      .toUtf8());
     script.close();
     auto call = [](const QString &method, const QStringList &arguments) {
@@ -290,19 +293,29 @@ std::optional<QRectF> kwinView(const QString &appId)
     };
     if (!call("loadScript", {"string:" + script.fileName(), "string:" + tag}) || !call("start", {}))
         return std::nullopt;
+    // KWin reads the script as it starts it, so the file stays until then.
     QFile log(qEnvironmentVariable("QUENDRIX_COMPOSITOR_LOG"));
-    const QString number = QStringLiteral("(-?[0-9.e+-]+)");
-    const QRegularExpression line(tag + QStringLiteral(" %1 %1 %1 %1").arg(number));
+    const QRegularExpression said(QStringLiteral("js: %1 ([^\\n]*)").arg(tag));
     for (int i = 0; i < 20; ++i, QTest::qWait(100)) {
         if (!log.open(QIODevice::ReadOnly))
             return std::nullopt;
-        const auto m = line.match(QString::fromUtf8(log.readAll()));
+        const auto m = said.match(QString::fromUtf8(log.readAll()));
         log.close();
         if (m.hasMatch())
-            return QRectF(m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                          m.captured(4).toDouble());
+            return m.captured(1);
     }
     return std::nullopt;
+}
+
+// KWin's own view of the window of `appId`, frame included.
+std::optional<QRectF> kwinView(const QString &appId)
+{
+    // Fractional at a fractional scale.
+    const auto said = kwinRun(appId, "var g = w.frameGeometry; say(g.x + ' ' + g.y + ' ' + g.width + ' ' + g.height);");
+    const QStringList numbers = said ? said->split(' ') : QStringList();
+    if (numbers.size() != 4)
+        return std::nullopt;
+    return QRectF(numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble(), numbers[3].toDouble());
 }
 
 // The compositor's view of the window where it can be asked (Weston, KWin);
@@ -440,6 +453,8 @@ class TestDesktop : public QObject {
 private slots:
     void x11();
     void wayland();
+    void closing_data();
+    void closing();
 };
 
 // On X11: the frame the window manager drew is part of the design size, the
@@ -836,6 +851,119 @@ void TestDesktop::wayland()
                                              .arg(startSeen.height())),
                               kDesktopPatience);
     session(fixture);
+}
+
+// How long the window takes to close, from the request to the end of the
+// event loop and to the window's end, in the ways a pupil closes it where
+// the desktop offers them: "Ende"; the desktop's own close (its title bar,
+// a taskbar, wmctrl -c: on X11 the window manager's request, asked for as a
+// pager asks it; on Wayland the compositor's, as KWin's scripting asks it,
+// elsewhere as Qt handles it, by closing the window); minimized; on another
+// workspace. Measured on request (QUENDRIX_CLOSING=1; bench/closing.sh runs
+// it on every desktop of the desktop test), and always where the desktop
+// test names a case (QUENDRIX_CLOSING=CASE): the window must close, whatever
+// it waits for, and each case says what it took.
+void TestDesktop::closing_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("byDesktop");
+    QTest::newRow("shown, Ende") << "shown" << false;
+    QTest::newRow("shown, the desktop's close") << "shown" << true;
+    QTest::newRow("minimized, the desktop's close") << "minimized" << true;
+    QTest::newRow("on another workspace, the desktop's close") << "elsewhere" << true;
+}
+
+void TestDesktop::closing()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, byDesktop);
+    const QString asked = qEnvironmentVariable("QUENDRIX_CLOSING");
+    if (asked != "1" && asked != QTest::currentDataTag())
+        QSKIP("measured on request");
+    const bool x11 = QGuiApplication::platformName() == "xcb";
+    FormFixture fixture;
+    QWindow *window = fixture.form->windowHandle();
+    const auto win = static_cast<xcb_window_t>(fixture.form->winId());
+    X11 *x = x11 ? new X11 : nullptr;
+    const std::unique_ptr<X11> ownX(x);
+    // The window manager's message about the window, as a pager sends it.
+    auto askWindowManager = [&](const char *type, quint32 data0) {
+        xcb_client_message_event_t message = {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = win;
+        message.type = x->atom(type);
+        message.data.data32[0] = data0;
+        message.data.data32[1] = 2; // from a pager
+        xcb_send_event(x->c, false, x->root(win),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(x->c);
+    };
+    if (state == "minimized") {
+        fixture.form->showMinimized();
+        // On X11 the window manager says so; a Wayland compositor tells
+        // nothing, but one that stops the window's call-backs has Qt count
+        // it as hidden soon after.
+        if (x11) {
+            // Iconic (ICCCM's WM_STATE 3); KWin keeps such a window mapped.
+            auto iconic = [&] {
+                const QByteArray wmState = x->property(win, "WM_STATE", x->atom("WM_STATE"));
+                return wmState.size() >= 4 && *reinterpret_cast<const quint32 *>(wmState.constData()) == 3;
+            };
+            QTRY_VERIFY(iconic());
+        } else
+            (void)QTest::qWaitFor([&] { return !window->isExposed(); }, 2000);
+    } else if (state == "elsewhere") {
+        if (x11) {
+            const auto desktops = x->cardinals(x->root(win), "_NET_NUMBER_OF_DESKTOPS");
+            if (desktops.isEmpty() || desktops[0] < 2)
+                QSKIP("the window manager has one workspace");
+            askWindowManager("_NET_WM_DESKTOP", 1);
+            QTRY_VERIFY(x->cardinals(win, "_NET_WM_DESKTOP") == QList<quint32>{1});
+        } else if (!kwinRun(quendrix::kAppId, "var d = workspace.desktops; if (d && d.length > 1) w.desktops = [d[1]];"
+                                              " else if (workspace.desktops > 1) w.desktop = 2;")) {
+            QSKIP("the compositor cannot be asked to move the window to another workspace");
+        }
+        (void)QTest::qWaitFor([&] { return !window->isExposed(); }, 2000);
+    }
+    const bool exposed = window->isExposed();
+    // Whether the close waits for the compositor, seen right after the
+    // window has taken the request.
+    bool waited = false;
+    struct CloseSeen : QObject {
+        QWindow *window;
+        bool *waited;
+        CloseSeen(QWindow *w, bool *seen) : window(w), waited(seen) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Close)
+                QTimer::singleShot(0, this, [this] { *waited = *waited || quendrix::catchingUp(window); });
+            return false;
+        }
+    } closeSeen(window, &waited);
+    fixture.form->installEventFilter(&closeSeen);
+    QElapsedTimer clock;
+    clock.start();
+    if (!byDesktop)
+        QTimer::singleShot(0, fixture.form.get(), [&] { fixture.click("Ende"); });
+    else if (x11)
+        QTimer::singleShot(0, fixture.form.get(), [&] { askWindowManager("_NET_CLOSE_WINDOW", 0); });
+    else
+        QTimer::singleShot(0, window, [window] {
+            if (!kwinRun(quendrix::kAppId, "w.closeWindow();"))
+                window->close();
+        });
+    QCOMPARE(execWithin(15000), std::optional<int>(0));
+    const qint64 loopEnded = clock.elapsed();
+    QVERIFY(!fixture.form->isVisible());
+    fixture.form.reset();
+    qInfo("closing %s%s by %s: loop ended after %lld ms, window gone after %lld ms%s", qPrintable(state),
+          exposed ? "" : " (hidden to Qt)", byDesktop ? "the desktop" : "Ende", loopEnded, clock.elapsed(),
+          waited ? ", waiting for the compositor" : "");
+    // A window the compositor shows nowhere sends no call-back to wait for.
+    if (state == "minimized" && !exposed)
+        QVERIFY2(!waited, "a minimized window waited for the compositor's call-back to close");
 }
 
 QUENDRIX_TEST_MAIN(TestDesktop)

@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
 
+#include "wayland/clientfaults.h"
+
 namespace quendrix {
 
 namespace {
@@ -80,9 +82,21 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Close || m_closing || !awaitsCompositor(m_window->windowHandle()))
+        if (watched != m_window) {
+            hideOrShow(event);
+            return false;
+        }
+        if (event->type() == QEvent::WindowStateChange && (m_window->windowState() & Qt::WindowMinimized)) {
+            m_minimized = Minimized::Asked;
+            if (QWindow *handle = m_window->windowHandle()) {
+                handle->removeEventFilter(this);
+                handle->installEventFilter(this);
+            }
+        }
+        if (event->type() != QEvent::Close || m_closing || !awaitsCompositor(m_window->windowHandle()) ||
+            shownNowhere())
             return false;
         event->ignore();
         if (!m_waiting) {
@@ -101,8 +115,34 @@ protected:
     }
 
 private:
+    // Minimized by the program (Qt's own title bar, on GNOME and Weston), and
+    // then past the time Qt waits for a call-back, so that Qt counts it as
+    // hidden, not shown since: the compositor shows the window nowhere and sends
+    // no call-back until it shows it again, which a closing window it never
+    // is, so waiting would only wait for the limit. (Qt 6.4 forgets the
+    // state at the compositor's next configure, hence the window's own
+    // memory of it.) A window minimized by the compositor itself, from a
+    // title bar of its own (KWin's), is not known to be, and waits.
+    enum class Minimized { No, Asked, Hidden };
+    void hideOrShow(const QEvent *event)
+    {
+        if (event->type() != QEvent::Expose || !m_window->windowHandle()->handle())
+            return;
+        const bool exposed = m_window->windowHandle()->handle()->isExposed();
+        if (!exposed && m_minimized == Minimized::Asked)
+            m_minimized = Minimized::Hidden;
+        else if (exposed && m_minimized == Minimized::Hidden)
+            m_minimized = Minimized::No; // shown again
+    }
+    bool shownNowhere() const
+    {
+        return m_minimized == Minimized::Hidden && m_window->windowHandle()->handle() &&
+               !m_window->windowHandle()->handle()->isExposed();
+    }
+
     QWidget *m_window;
     bool m_waiting = false, m_closing = false;
+    Minimized m_minimized = Minimized::No;
 };
 
 } // namespace
@@ -110,7 +150,8 @@ private:
 bool awaitsCompositor(const QWindow *window)
 {
     return window && window->handle() && window->isVisible() &&
-           QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+           QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+           qtWaylandHas(ClientFault::CallbackRace);
 }
 
 bool catchingUp(const QWindow *window)

@@ -12,11 +12,10 @@ class QWindow;
 
 namespace quendrix {
 
-// Qt 6.4's Wayland client hears the compositor's call-back for a picture on
-// a thread of its own, and reads the window there without a lock: a window
-// hidden or destroyed meanwhile is freed under that thread's hands (a crash
-// as the program ends, on a busy machine). Whether it must wait for that:
-// a shown Wayland window; elsewhere nothing ever waits.
+// Whether `window` must wait for the compositor before its surface goes: a
+// shown Wayland window, where Qt's client frees a window under the thread
+// that hears the call-back (ClientFault::CallbackRace in
+// wayland/clientfaults.h); elsewhere nothing ever waits.
 [[nodiscard]] bool awaitsCompositor(const QWindow *window);
 
 // Whether `window` is still waiting to hear from the compositor (a

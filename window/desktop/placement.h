@@ -20,14 +20,23 @@ class SizeKeeper;
 // The part of its screen that `window` may take: the work area. A Wayland
 // client is not told where the compositor's panels are (Weston's and
 // GNOME's bars are 32 pixels high, KDE's panel 44), so there, where the
-// work area is the whole screen, room is left for one.
+// work area is the whole screen, room is left for one: on every Wayland
+// desktop, since neither Qt 6.4 nor 6.8 hands a window the room its
+// compositor offers it (xdg-shell's configure bounds).
 [[nodiscard]] QRect usableArea(const QWidget *window);
 inline constexpr int kUnknownPanel = 48;
-// The title bar assumed where the desktop does not tell its frame: an X11
-// window manager before the window is mapped (in device pixels; KWin's is 37
-// to 41 high, and known soon after), and a Wayland compositor that draws it
-// (in its own pixels, where it cannot be learnt: KWin's with its default look).
+// The title bar assumed where the desktop does not tell its frame before the
+// window is placed, in device pixels: an X11 window manager that cannot be
+// asked for it before the window is mapped (one that does not offer
+// _NET_REQUEST_FRAME_EXTENTS: KWin), until it tells it, a moment after
+// mapping (KWin's is 37 to 41 high). Every other X11 window manager of the
+// desktop test answers the request, most before mapping.
 inline constexpr int kUnknownTitleBar = 40;
+// The same on Wayland, in the compositor's pixels, for a compositor that
+// draws the frame itself and offers no room to learn it from (xdg-shell
+// before version 4, which has no configure bounds): KWin's in its default
+// look. The KWin of Debian 12 and of 13 offers that room, so there the frame
+// is learnt (wayland/serverframe.h).
 inline constexpr int kServerTitleBar = 37;
 
 [[nodiscard]] QRect placedOuter(const QSize &outer, const QRect &workArea);

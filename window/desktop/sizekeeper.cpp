@@ -13,6 +13,8 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <utility>
 
+#include "wayland/clientfaults.h"
+
 namespace quendrix {
 
 namespace {
@@ -89,20 +91,22 @@ bool SizeKeeper::eventFilter(QObject *watched, QEvent *event)
 // A Wayland compositor tells the window's size as it knows it whenever the
 // window's state changes (GNOME's, at every change of focus, the first one
 // within a second of showing it), and a size the window has asked for since
-// may not have reached it yet: Qt 6.4 takes the old size for a new one. A
-// size the window had asked for before the last one is such an echo,
-// whenever it comes, and is set back too; a user dragging the frame does not
-// hit an earlier zoom step's size to the pixel.
+// may not have reached it yet: Qt takes the old size for a new one. That is
+// the compositor's way, learnt from what it sends: a size the window had
+// asked for before the last one is such an echo, whenever it comes, and is
+// set back too; a user dragging the frame does not hit an earlier zoom
+// step's size to the pixel.
 //
-// And Qt 6.4 on Wayland, where its own scale factor leaves its frame with
-// half pixels (QT_SCALE_FACTOR=2: a border of 3 pixels is 1.5), answers
-// each configure that leaves the size to the window (GNOME's and Weston's
+// And where Qt's own scale factor leaves its frame with half pixels
+// (QT_SCALE_FACTOR=2: a border of 3 pixels is 1.5), Qt 6.4 answers each
+// configure that leaves the size to the window (GNOME's and Weston's
 // compositors send one at every change of focus) with the size the window
-// has, measured through the rounded frame: a pixel larger each time, and
-// several pixels where configures come faster than the window is set back
-// (a busy machine). There a size that has crept away from the one asked
-// for, a pixel at a time, is set back, whenever it comes, unless the
-// compositor insists (a fourth time within a second).
+// has, measured through the rounded frame (ClientFault::SizeCreepsAtOwnScale):
+// a pixel larger each time, and several pixels where configures come faster
+// than the window is set back (a busy machine). There a size that has crept
+// away from the one asked for, a pixel at a time, is set back, whenever it
+// comes, unless the compositor insists (a fourth time within a second); a
+// Qt without the fault leaves such a size to the user.
 void SizeKeeper::resized()
 {
     const QSize size = m_window->size(); // the event's may be older
@@ -113,7 +117,8 @@ void SizeKeeper::resized()
     }
     const bool wayland = onWayland();
     const bool late = !m_askedAgain && m_askedAt.elapsed() < kLateAnswerMs;
-    m_creeping = wayland && (withinAPixel(size, m_asked) || (m_creeping && withinAPixel(size, before)));
+    m_creeping = wayland && qtWaylandHas(ClientFault::SizeCreepsAtOwnScale) &&
+                 (withinAPixel(size, m_asked) || (m_creeping && withinAPixel(size, before)));
     const bool echo = wayland && m_askedBefore.contains(size);
     if (!m_setBackAt.isValid() || m_setBackAt.elapsed() > kInsistsMs) {
         m_setBackAt.start();
@@ -178,15 +183,16 @@ void SizeKeeper::setBack(int afterMs)
 // Qt 6.4 on Wayland tells the compositor the window's new size (the xdg
 // window geometry) only while it counts the window as exposed, and it counts
 // a window as hidden while the compositor is late with the call-back for its
-// last picture (100 ms; a busy GNOME Shell takes half a second). A size set
-// then reaches the buffer but not the compositor's idea of the window, which
-// keeps the size before, and nothing tells it later. So it is told again as
-// soon as the window is exposed once more (later Qt tells it at once, and
-// hears the same size twice).
+// last picture (100 ms; a busy GNOME Shell takes half a second;
+// ClientFault::SizeToldOnlyWhenShown). A size set then reaches the buffer
+// but not the compositor's idea of the window, which keeps the size before,
+// and nothing tells it later. So it is told again as soon as the window is
+// exposed once more; Qt 6.8 tells it at once.
 void SizeKeeper::tellSizeWhenShown()
 {
     const QWindow *handle = m_window->windowHandle();
-    m_untold = handle && handle->handle() && !handle->handle()->isExposed() && m_window->isVisible() && onWayland();
+    m_untold = handle && handle->handle() && !handle->handle()->isExposed() && m_window->isVisible() && onWayland() &&
+               qtWaylandHas(ClientFault::SizeToldOnlyWhenShown);
 }
 
 void SizeKeeper::tellSize()

@@ -14,6 +14,7 @@
 #include <wayland-client.h>
 
 #include "buildconfig.h"
+#include "wayland/clientfaults.h"
 #include "wayland/serverframe.h"
 
 namespace quendrix {
@@ -149,6 +150,8 @@ QString rasterFramesPlugins()
 QRect compositorScreenGeometry(const QScreen *screen)
 {
     const QRect geometry = screen->geometry();
+    if (!qtWaylandHas(ClientFault::ScaledOutputTwiceItsSize))
+        return geometry;
     // Compared in the platform's own pixels: QT_SCALE_FACTOR divides Qt's.
     const QSize told = screen->handle() ? screen->handle()->geometry().size() : geometry.size();
     const auto &outputs = answers().outputs;
@@ -173,7 +176,8 @@ std::optional<QSize> compositorFrameSize()
 
 void avoidGlDriverWhereUnused()
 {
-    if (qEnvironmentVariableIsSet(kIntegrationVariable) || !QGuiApplication::platformName().startsWith("wayland"))
+    if (qEnvironmentVariableIsSet(kIntegrationVariable) || !QGuiApplication::platformName().startsWith("wayland") ||
+        !qtWaylandHas(ClientFault::DriverLoadedForTitleBar))
         return;
     // Read by Qt when it first wants the integration, not before.
     if (compositorDrawsFrames()) {
