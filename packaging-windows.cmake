@@ -12,7 +12,27 @@ install(FILES ${QT_DLLS} DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 
-# MinGW's own runtime, where the compiler keeps it.
+# What is in the folder, and the notices that go with each: written into
+# licenses/README.txt, which tools/release checks against the folder.
+set(notices_readme "Quendrix für Windows: was in diesem Ordner liegt, und unter welchen Lizenzen.\n\n")
+string(APPEND notices_readme "quendrix.exe: Quendrix, GPL-3.0-or-later (Quendrix-GPL-3.0-or-later.txt).\n")
+string(APPEND notices_readme "Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms/qwindows.dll, "
+                             "styles/qwindowsvistastyle.dll, translations/qtbase_de.qm: Qt ${Qt6_VERSION}, "
+                             "LGPL-3.0 (Qt-LGPL-3.0.txt, Qt-LGPL-3.0-builds-on-GPL-3.0.txt), with the parts of "
+                             "other projects built into it (Qt-third-party.txt, Qt-third-party/).\n")
+
+# The notices of Qt's build: which parts of other projects it has in it, each
+# with its licence, as tools/qt-notices listed them from that build.
+get_filename_component(qt_notices ${Qt6_DIR}/../../../notices ABSOLUTE)
+if(NOT EXISTS ${qt_notices}/third-party.json)
+  message(FATAL_ERROR "Qt's build has no notices in ${qt_notices} (tools/windows-qt writes them)")
+endif()
+install(FILES ${qt_notices}/third-party.txt DESTINATION licenses RENAME Qt-third-party.txt)
+install(FILES ${qt_notices}/third-party.json DESTINATION licenses RENAME Qt-third-party.json)
+install(DIRECTORY ${qt_notices}/licenses/ DESTINATION licenses/Qt-third-party)
+
+# MinGW's own runtime, where the compiler keeps it, each with the copyright
+# file of the Debian package it comes from.
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                   OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -20,7 +40,18 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     message(FATAL_ERROR "the compiler does not know where ${dll} is")
   endif()
   install(FILES ${path} DESTINATION .)
+  file(REAL_PATH ${path} real)
+  execute_process(COMMAND dpkg-query -S ${real} OUTPUT_VARIABLE owner OUTPUT_STRIP_TRAILING_WHITESPACE
+                  RESULT_VARIABLE unknown)
+  string(REGEX REPLACE ":.*" "" owner "${owner}")
+  if(unknown OR NOT EXISTS /usr/share/doc/${owner}/copyright)
+    message(FATAL_ERROR "no Debian package's copyright file for ${dll} (${real})")
+  endif()
+  install(FILES /usr/share/doc/${owner}/copyright DESTINATION licenses RENAME ${owner}-copyright.txt)
+  string(APPEND notices_readme "${dll}: MinGW-w64's runtime as Debian builds it (${owner}-copyright.txt).\n")
 endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/deploy/licenses-README.txt "${notices_readme}")
+install(FILES ${CMAKE_BINARY_DIR}/deploy/licenses-README.txt DESTINATION licenses RENAME README.txt)
 
 # Qt's own German texts, from the build machine's Qt of the same version.
 find_file(QTBASE_DE_QM qtbase_de.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
