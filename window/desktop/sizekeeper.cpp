@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -27,6 +28,24 @@ bool onWayland()
 bool withinAPixel(const QSize &a, const QSize &b)
 {
     return std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
+}
+
+// Whether Qt's own scale factor leaves the frame Qt draws with fractions of
+// the window's pixels (a border of 3 of the compositor's at QT_SCALE_FACTOR=2),
+// which Qt 6.4 rounds as it measures the size anew: only then does a size
+// creep.
+bool frameHasFractions(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    const QPlatformWindow *platform = handle ? handle->handle() : nullptr;
+    if (!platform)
+        return false;
+    const qreal qtScale = handle->devicePixelRatio() / platform->devicePixelRatio();
+    const QMargins frame = platform->frameMargins();
+    for (const int side : {frame.left(), frame.top(), frame.right(), frame.bottom()})
+        if (std::abs(side / qtScale - std::round(side / qtScale)) > 1e-6)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -105,8 +124,8 @@ bool SizeKeeper::eventFilter(QObject *watched, QEvent *event)
 // a pixel larger each time, and several pixels where configures come faster
 // than the window is set back (a busy machine). There a size that has crept
 // away from the one asked for, a pixel at a time, is set back, whenever it
-// comes, unless the compositor insists (a fourth time within a second); a
-// Qt without the fault leaves such a size to the user.
+// comes, unless the compositor insists (a fourth time within a second);
+// elsewhere, and with a Qt without the fault, such a size is the user's.
 void SizeKeeper::resized()
 {
     const QSize size = m_window->size(); // the event's may be older
@@ -117,7 +136,7 @@ void SizeKeeper::resized()
     }
     const bool wayland = onWayland();
     const bool late = !m_askedAgain && m_askedAt.elapsed() < kLateAnswerMs;
-    m_creeping = wayland && qtWaylandHas(ClientFault::SizeCreepsAtOwnScale) &&
+    m_creeping = wayland && qtWaylandHas(ClientFault::SizeCreepsAtOwnScale) && frameHasFractions(m_window) &&
                  (withinAPixel(size, m_asked) || (m_creeping && withinAPixel(size, before)));
     const bool echo = wayland && m_askedBefore.contains(size);
     if (!m_setBackAt.isValid() || m_setBackAt.elapsed() > kInsistsMs) {
