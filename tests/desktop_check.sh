@@ -59,6 +59,9 @@ row() { # DESKTOP-FUNCTION ARGS...
   failed=1
 }
 
+# What the user does with the window is tried on the full-HD rows.
+users_own() { [ "$1" = 1920x1080 ] && echo QUENDRIX_USERS_OWN=1; } # SCREEN
+
 # The last line a desktop wrote into LOG, for the message that it failed.
 last_words() { grep -v '^$' "$1" 2>/dev/null | tail -n 1 | grep . || echo "it said nothing"; }
 
@@ -108,7 +111,7 @@ run() { # NAME ENV...
   if env -u DISPLAY -u WAYLAND_DISPLAY "$@" "$test" >"$work/out" 2>&1; then
     # What it saw, and where it checked less, why (a window the window
     # manager maximized is only checked to hold every control whole).
-    echo "PASS $name: $(grep -E 'QINFO|SKIP' "$work/out" | grep -vE 'not on (X11|Wayland)|measured on request' |
+    echo "PASS $name: $(grep -E 'QINFO|SKIP' "$work/out" | grep -vE "not on (X11|Wayland)|measured on request|checked on each desktop's full-HD rows" |
       sed 's/^[^)]*) //' | paste -sd ';')"
   elif ((${#desktop_alive[@]})) && ! "${desktop_alive[@]}" >/dev/null 2>&1; then
     trouble="it ended or stopped answering during the test; the test's last words: $(tail -n 4 "$work/out" |
@@ -216,7 +219,7 @@ on_x11() { # WM SCREEN SCALE [ENV...]
       status=3
     else
       desktop_alive=(x11_alive $wm "$display")
-      run "$row_name" DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$3" "${bus_env[@]}" \
+      run "$row_name" DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$3" "${bus_env[@]}" $(users_own "$2") \
         $(desktop_name "$name") "${extra[@]}" || status=$?
     fi
   fi
@@ -240,7 +243,7 @@ on_weston() { # SCREEN SCALE [NAME ENV...]
   else
     desktop_alive=(kill -0 $weston)
     run "$name" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-      QT_SCALE_FACTOR="$2" XDG_CURRENT_DESKTOP= QUENDRIX_COMPOSITOR=weston QUENDRIX_OUTPUT="$1" QUENDRIX_MEMORY_KB="$wayland_memory" \
+      QT_SCALE_FACTOR="$2" XDG_CURRENT_DESKTOP= QUENDRIX_COMPOSITOR=weston QUENDRIX_OUTPUT="$1" QUENDRIX_MEMORY_KB="$wayland_memory" $(users_own "$1") \
       "${extra[@]}" || status=$?
   fi
   stop $weston
@@ -357,7 +360,7 @@ on_gnome_wayland() { # mutter|gnome-shell SCREEN SCALE [QT_SCALE_FACTOR]
       device=(QUENDRIX_VIEW_IN_DEVICE_PIXELS=1)
     desktop_alive=(gnome_alive $compositor)
     run "$name" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-      DBUS_SESSION_BUS_ADDRESS="$bus" XDG_CURRENT_DESKTOP=GNOME QUENDRIX_COMPOSITOR=$program "${device[@]}" \
+      DBUS_SESSION_BUS_ADDRESS="$bus" XDG_CURRENT_DESKTOP=GNOME QUENDRIX_COMPOSITOR=$program "${device[@]}" $(users_own "$1") \
       QUENDRIX_OUTPUT="$(logical "$1" "$mutter_scale")" QT_SCALE_FACTOR="${3:-1}" QUENDRIX_MEMORY_KB="$wayland_memory" ||
       status=$?
   fi
@@ -406,7 +409,7 @@ on_kwin_wayland() { # SCREEN SCALE
     desktop_alive=(kwin_alive $kwin)
     run "$name" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
       DBUS_SESSION_BUS_ADDRESS="$bus" XDG_CURRENT_DESKTOP=KDE QUENDRIX_COMPOSITOR=kwin \
-      QUENDRIX_COMPOSITOR_LOG="$work/kwin.log" \
+      QUENDRIX_COMPOSITOR_LOG="$work/kwin.log" $(users_own "$1") \
       QUENDRIX_OUTPUT="$1" QUENDRIX_MEMORY_KB="$wayland_memory" || status=$?
   fi
   stop $kwin $bus_pid

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <xcb/xcb.h>
 
 #include "design/formlayout.h"
@@ -30,6 +31,7 @@
 #include "formfixture.h"
 #include "start/app.h"
 #include "testmain.h"
+#include "wayland/clientfaults.h"
 #include "wayland/windowgeometry.h"
 
 namespace {
@@ -453,6 +455,8 @@ class TestDesktop : public QObject {
 private slots:
     void x11();
     void wayland();
+    void usersOwn_data();
+    void usersOwn();
     void closing_data();
     void closing();
 };
@@ -851,6 +855,155 @@ void TestDesktop::wayland()
                                              .arg(startSeen.height())),
                               kDesktopPatience);
     session(fixture);
+}
+
+// What the user does with the window's frame stands, once the window has
+// been placed: a resize, one a step of the size hints (a pixel where there
+// are none) from the size the window asked for too, and a move, which a zoom
+// step keeps. On X11 the window manager is asked as a pager asks it; on
+// Wayland KWin through its scripting, elsewhere the compositor's configure is
+// played as Qt hands it on (no client can move a Wayland window). On the
+// desktop test's full-HD rows (QUENDRIX_USERS_OWN), every desktop and scale.
+void TestDesktop::usersOwn_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a resize") << "grown";
+    QTest::newRow("a resize next to the size asked for") << "a step";
+    QTest::newRow("a move, kept by a zoom step") << "moved";
+}
+
+void TestDesktop::usersOwn()
+{
+    QFETCH(QString, what);
+    if (!qEnvironmentVariableIsSet("QUENDRIX_USERS_OWN"))
+        QSKIP("checked on each desktop's full-HD rows");
+    const bool x11 = QGuiApplication::platformName() == "xcb";
+    FormFixture fixture;
+    QWindow *window = fixture.form->windowHandle();
+    const qreal dpr = fixture.form->devicePixelRatio();
+    const int slack = slackOf(dpr);
+    if (x11) {
+        X11 x;
+        const auto win = static_cast<xcb_window_t>(fixture.form->winId());
+        auto told = [&] { return x.client(win).size() == (QSizeF(fixture.form->size()) * dpr).toSize(); };
+        QTRY_VERIFY(told());
+        if (x.maximized(win))
+            QSKIP("maximized by the window manager, which then decides its size");
+        // The window takes what comes within a second of its own request for a
+        // late answer, not the user's.
+        QTest::qWait(1200);
+        const QRect placed = x.client(win);
+        // The window manager's steps from the size hints, where there are any.
+        const QByteArray hints = x.property(win, "WM_NORMAL_HINTS", x.atom("WM_SIZE_HINTS"));
+        QSize step(1, 1);
+        if (hints.size() >= 18 * 4 && (reinterpret_cast<const quint32 *>(hints.constData())[0] & (1 << 6)))
+            step = QSize(std::max<qint32>(1, reinterpret_cast<const qint32 *>(hints.constData())[9]),
+                         std::max<qint32>(1, reinterpret_cast<const qint32 *>(hints.constData())[10]));
+        QRect wanted = placed;
+        if (what == "grown")
+            wanted.setSize(placed.size() + QSize(20 * step.width(), 15 * step.height()));
+        else if (what == "a step")
+            wanted.setSize(placed.size() + QSize(step.width(), 0));
+        else
+            wanted.translate(50, 40);
+        auto moveResize = [&](const QRect &to) {
+            xcb_client_message_event_t message = {};
+            message.response_type = XCB_CLIENT_MESSAGE;
+            message.format = 32;
+            message.window = win;
+            message.type = x.atom("_NET_MOVERESIZE_WINDOW");
+            // The window's own gravity, x, y, width and height, from a pager.
+            message.data.data32[0] = (0xf << 8) | (2 << 12);
+            message.data.data32[1] = quint32(to.x());
+            message.data.data32[2] = quint32(to.y());
+            message.data.data32[3] = quint32(to.width());
+            message.data.data32[4] = quint32(to.height());
+            xcb_send_event(x.c, false, x.root(win),
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char *>(&message));
+            xcb_flush(x.c);
+        };
+        moveResize(wanted);
+        // Where it goes is the window manager's: it may keep a grown window on
+        // the screen, or take the place asked for as its frame's (fluxbox).
+        auto sized = [&](const QSize &size) {
+            return std::abs(x.client(win).width() - size.width()) <= slack &&
+                   std::abs(x.client(win).height() - size.height()) <= slack;
+        };
+        auto rect = [](const QRect &r) {
+            return QString::asprintf("%dx%d%+d%+d", r.width(), r.height(), r.x(), r.y());
+        };
+        if (what == "moved") {
+            QTRY_VERIFY2((x.client(win).topLeft() - placed.topLeft()).manhattanLength() > 20,
+                         qPrintable("the window manager did not move it: " + rect(x.client(win))));
+            const QPoint moved = x.client(win).topLeft();
+            // The pupil's next key comes after Qt has heard of the move.
+            QTRY_VERIFY((QPointF(fixture.form->geometry().topLeft()) * dpr - QPointF(moved)).manhattanLength() <=
+                        2 * (slack + 1));
+            // A step down, or up where the window starts at the smallest.
+            const int start = fixture.form->zoomStep();
+            QVERIFY(fixture.form->setZoomStep(start > 0 ? start - 1 : start + 1));
+            QTRY_VERIFY(!sized(placed.size()));
+            QTRY_VERIFY2((x.client(win).topLeft() - moved).manhattanLength() <= 2 * (slack + 1),
+                         qPrintable(QString::asprintf("moved to %+d%+d, after the zoom step at %+d%+d", moved.x(),
+                                                      moved.y(), x.client(win).x(), x.client(win).y())));
+        } else {
+            QTRY_VERIFY2(sized(wanted.size()),
+                         qPrintable("the window manager gave " + rect(x.client(win)) + ", not " + rect(wanted)));
+            // Still so, well after a set-back would have come (a tenth of a
+            // second after what it answers).
+            QTest::qWait(400);
+            QVERIFY2(sized(wanted.size()),
+                     qPrintable("the user's " + rect(wanted) + " was set back to " + rect(x.client(win))));
+        }
+        qInfo("the user's own: %s stood", qPrintable(what));
+        return;
+    }
+    // Placed, and a second past the window's own last request.
+    QTRY_VERIFY(window->isExposed() && !quendrix::catchingUp(window));
+    QTest::qWait(1200);
+    if (what == "moved") {
+        // No client moves a Wayland window; KWin can be asked to, as its
+        // title bar would. A step down is taken where the window is: only a
+        // window that grows is shown anew, for the compositor to place.
+        const auto before = kwinView(quendrix::kAppId);
+        if (!before || fixture.form->zoomStep() == 0)
+            QSKIP("the compositor cannot be asked to move the window, or it starts at the smallest step");
+        QVERIFY(kwinRun(quendrix::kAppId, "var g = w.frameGeometry; w.frameGeometry = {x: g.x + 50, y: g.y + 40, "
+                                          "width: g.width, height: g.height};"));
+        std::optional<QRectF> moved;
+        QTRY_VERIFY((moved = kwinView(quendrix::kAppId)) && moved->topLeft() != before->topLeft());
+        QVERIFY(fixture.form->setZoomStep(fixture.form->zoomStep() - 1));
+        std::optional<QRectF> after;
+        QTRY_VERIFY((after = kwinView(quendrix::kAppId)) && after->size() != moved->size());
+        QVERIFY2((after->topLeft() - moved->topLeft()).manhattanLength() <= 2,
+                 qPrintable(QString::asprintf("moved to %+.0f%+.0f, after the zoom step at %+.0f%+.0f", moved->x(),
+                                              moved->y(), after->x(), after->y())));
+        qInfo("the user's own: %s stood", qPrintable(what));
+        return;
+    }
+    const QSize placed = fixture.form->size();
+    const QSize wanted = placed + (what == "grown" ? QSize(40, 30) : QSize(1, 0));
+    // Qt's own scale over the compositor's pixels, and the frame Qt draws in
+    // the window's pixels: with half pixels there, Qt 6.4's creep is answered
+    // by setting such a size back (ClientFault::SizeCreepsAtOwnScale).
+    const qreal qtScale = dpr / window->handle()->devicePixelRatio();
+    const QMarginsF frame = QMarginsF(window->handle()->frameMargins()) / qtScale;
+    const bool halfPixels = std::abs(frame.left() - std::round(frame.left())) > 0.01 ||
+                            std::abs(frame.top() - std::round(frame.top())) > 0.01;
+    if (what == "a step" && halfPixels && quendrix::qtWaylandHas(quendrix::ClientFault::SizeCreepsAtOwnScale))
+        QSKIP("here a size a pixel from the one asked for is Qt 6.4's creep at its own scale, and set back");
+    const QSizeF grown = QSizeF(wanted - placed) * qtScale; // in the compositor's pixels
+    if (!kwinRun(quendrix::kAppId, QStringLiteral("var g = w.frameGeometry; w.frameGeometry = {x: g.x, y: g.y, "
+                                                  "width: g.width + %1, height: g.height + %2};")
+                                       .arg(grown.width())
+                                       .arg(grown.height())))
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+            window, QRect(window->handle()->geometry().topLeft(), (QSizeF(wanted) * qtScale).toSize()));
+    QTRY_COMPARE(fixture.form->size(), wanted);
+    QTest::qWait(400);
+    QCOMPARE(fixture.form->size(), wanted);
+    qInfo("the user's own: %s stood", qPrintable(what));
 }
 
 // How long the window takes to close, from the request to the end of the
