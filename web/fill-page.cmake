@@ -1,7 +1,29 @@
 # SPDX-FileCopyrightText: 2026 The Quendrix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Writes the page with the program's size in bytes, for its progress bar,
-# and its version.
-#   cmake -DWASM=… -DVERSION=… -DIN=index.html.in -DOUT=index.html -P fill-page.cmake
-file(SIZE ${WASM} WASM_BYTES)
-configure_file(${IN} ${OUT} @ONLY)
+# Writes the page's files that name others: index.html with the program's
+# size in bytes (for its progress bar), its version, and the version of its
+# files (a hash of them, in their addresses: ?v=); the manifest; and, where
+# the page works offline, the service worker, which keeps that version.
+#   cmake -DSITE=… -DSOURCE=web/ -DVERSION=… -DOFFLINE=ON|OFF -P fill-page.cmake
+file(SIZE ${SITE}/quendrix.wasm WASM_BYTES)
+set(hashes "")
+foreach(file quendrix.wasm quendrix.js page.js page.css DejaVuSans.ttf quendrix.svg quendrix-192.png quendrix-512.png)
+  file(SHA256 ${SITE}/${file} hash)
+  string(APPEND hashes "${hash} ${file}\n")
+endforeach()
+foreach(template index.html.in manifest.webmanifest.in sw.js.in)
+  file(SHA256 ${SOURCE}/${template} hash)
+  string(APPEND hashes "${hash} ${template}\n")
+endforeach()
+string(SHA256 ASSETS "${hashes}")
+string(SUBSTRING ${ASSETS} 0 16 ASSETS)
+if(OFFLINE)
+  set(OFFLINE on)
+  set(QUENDRIX_WEB_VERSION ${ASSETS})
+  configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)
+else()
+  set(OFFLINE off)
+  file(REMOVE ${SITE}/sw.js)
+endif()
+configure_file(${SOURCE}/index.html.in ${SITE}/index.html @ONLY)
+configure_file(${SOURCE}/manifest.webmanifest.in ${SITE}/manifest.webmanifest @ONLY)

@@ -3,7 +3,7 @@
 // On a page the window is one stop among the browser's: Tab from its last
 // control and Shift+Tab from its first leave it for the browser, as they
 // would leave any other part of a page, instead of going round the window
-// for ever. The page asks before it hands Tab on (web/page.js).
+// for ever. The page asks before it hands Tab on (web/page/focus.js).
 #pragma once
 
 class QWidget;

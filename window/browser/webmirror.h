@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A browser's screen reader sees the canvas only, so the page keeps hidden
-// HTML elements that stand for the window's controls (web/page.js). This
+// HTML elements that stand for the window's controls (web/page/standins.js). This
 // is the program's side: after anything that may change what a screen reader
 // would be told, each control as Qt's accessibility describes it (role,
 // name, description, value, state, place) goes to the page, the controls

@@ -15,7 +15,7 @@ class QWidget;
 
 namespace quendrix::web {
 
-// The page's half, web/page.js: an object with a method per call below;
+// The page's half, web/page/calls.js: an object with a method per call below;
 // undefined on a page without it.
 [[nodiscard]] emscripten::val page();
 

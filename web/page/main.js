@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page around Quendrix: loads the program with a progress bar, gives it
+// a canvas as its screen, and keeps, for screen readers, hidden elements
+// that stand for the window's controls (the program sends what they are,
+// window/browser/webmirror.cpp). What a screen reader does to them goes back
+// to the program. When the program ends, the page says so and can start it
+// again; when it cannot load, the page says why and what to do. Its parts,
+// one job each, are bundled into one script (page.js) as the page is built,
+// since a module script does not load from a folder (file://) in Chromium.
+import './calls.js';
+import { load } from './loading.js';
+import { sources } from './state.js';
+import { about } from './about.js';
+import { offline } from './offline.js';
+
+// The page's own script has come: the note for a page whose script is
+// missing stays away (page.css).
+document.documentElement.classList.add('scripted');
+
+// The page as one file carries the program and its font inside it.
+for (const [name, id] of [['program', 'quendrix-wasm'], ['wideFont', 'quendrix-wide-font']]) {
+  const held = document.getElementById(id);
+  if (held)
+    sources[name] = 'data:application/gzip;base64,' + held.textContent.trim();
+}
+
+load();
+offline();
+about();
