@@ -33,6 +33,13 @@ window.quendrixPage = {
     client.style.height = height + 'px';
     if (page.module && page.module.qtResizeAllScreens)
       page.module.qtResizeAllScreens(null);
+    // The program takes the largest step that fits: where even its smallest
+    // does not (a small frame in a course page), the page says so, and
+    // offers the program in a window of its own.
+    const room = window.quendrixPage.room();
+    const frame = window.quendrixPage.frame();
+    $('small').hidden = width + frame.left + frame.right <= room.width + 1 &&
+      height + frame.top + frame.bottom <= room.height + 1;
   },
   mirror(json) {
     const parents = new Set();
