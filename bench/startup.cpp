@@ -84,9 +84,12 @@ int main(int argc, char *argv[])
     clock.start();
     QApplication app(argc, argv);
     const bool floor = app.arguments().value(1) == "floor";
-    // The program's whole start: the application set-up, then the form.
-    if (!floor)
+    // The program's whole start: the application set-up, what the desktop
+    // asks of the colours, then the form.
+    if (!floor) {
         quendrix::initApplication();
+        quendrix::useRequestedContrast(false);
+    }
     QWidget *window = floor ? floorWindow() : new quendrix::TForm1;
     FirstPaint probe(clock);
     window->installEventFilter(&probe);

@@ -6,13 +6,16 @@
 // here names the rule, not the window.
 #include <QTest>
 
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "access/narration.h"
 #include "design/contrast.h"
 #include "design/formlayout.h"
 #include "design/highcontrast.h"
 #include "desktop/contrastrequest.h"
+#include "desktop/dconfdatabase.h"
 #include "desktop/placement.h"
 #include "desktop/zoom.h"
 #include "form/formgeometry.h"
@@ -46,6 +49,7 @@ private slots:
     void kdeColourScheme();
     void desktopAsks_data();
     void desktopAsks();
+    void dconfDatabaseDamaged();
     void effect_data();
     void effect();
 };
@@ -328,46 +332,107 @@ void TestRules::kdeColourScheme()
     QVERIFY(!kdeHighContrast(home.filePath("missing")));
 }
 
+// GNOME's settings as its settings service writes them: compiled by dconf's
+// own tool from a key file (empty: no database at all).
+namespace {
+QByteArray dconfDatabase(const QString &keyfile)
+{
+    if (keyfile.isEmpty())
+        return {};
+    QTemporaryDir work;
+    QDir(work.path()).mkdir("keys");
+    QFile keys(work.filePath("keys/settings"));
+    if (!keys.open(QIODevice::WriteOnly))
+        qFatal("could not write the key file");
+    keys.write(keyfile.toUtf8());
+    keys.close();
+    QProcess dconf;
+    dconf.start("dconf", {"compile", work.filePath("user"), work.filePath("keys")});
+    if (!dconf.waitForFinished() || dconf.exitCode() != 0)
+        qFatal("dconf compile failed (dconf-cli missing? tools/setup installs it): %s",
+               dconf.readAllStandardError().constData());
+    QFile compiled(work.filePath("user"));
+    if (!compiled.open(QIODevice::ReadOnly))
+        qFatal("dconf compile wrote nothing");
+    return compiled.readAll();
+}
+} // namespace
+
 // One case a line, as the table reads.
 // clang-format off
 void TestRules::desktopAsks_data()
 {
+    QTest::addColumn<QString>("gnome");      // a dconf key file
     QTest::addColumn<QString>("kdeglobals");
-    QTest::addColumn<QColor>("background");
-    QTest::newRow("GNOME's switch: black on white") << QString() << QColor(Qt::white);
-    QTest::newRow("a KDE scheme's own colours first")
-        << "[Colors:Window]\nBackgroundNormal=0,0,0\nForegroundNormal=255,255,0\n" << QColor(Qt::black);
+    QTest::addColumn<int>("portal");         // -1: no portal; 0, 1: its contrast
+    QTest::addColumn<QColor>("background");  // invalid: the design's colours
+    const QString on = "[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n";
+    const QString yellowOnBlack = "[Colors:Window]\nBackgroundNormal=0,0,0\nForegroundNormal=255,255,0\n";
+    QTest::newRow("GNOME's switch: black on white") << on << QString() << -1 << QColor(Qt::white);
+    QTest::newRow("GNOME's switch off, an ordinary theme")
+        << "[org/gnome/desktop/a11y/interface]\nhigh-contrast=false\n\n"
+           "[org/gnome/desktop/interface]\ngtk-theme='Adwaita'\nfont-name='Cantarell 11'\n"
+        << QString() << -1 << QColor();
+    QTest::newRow("older GNOME's inverse theme: white on black")
+        << "[org/gnome/desktop/interface]\ngtk-theme='HighContrastInverse'\n" << QString() << -1 << QColor(Qt::black);
+    QTest::newRow("nothing ever set") << QString() << QString() << -1 << QColor();
+    QTest::newRow("a KDE scheme's own colours first") << on << yellowOnBlack << -1 << QColor(Qt::black);
+    QTest::newRow("the portal's word for GNOME's switch: off") << on << QString() << 0 << QColor();
+    QTest::newRow("the portal's word for GNOME's switch: on") << QString() << QString() << 1 << QColor(Qt::white);
+    QTest::newRow("a KDE scheme whatever the portal says") << QString() << yellowOnBlack << 0 << QColor(Qt::black);
 }
 // clang-format on
 
-// The desktop's request is heard: GNOME's high-contrast switch (read through
-// GSettings, here from a settings file of the test's own), and a KDE colour
-// scheme, whose colours are then the window's.
+// The desktop's request is heard from the files it keeps: GNOME's switch
+// (dconf's database), a KDE colour scheme, whose colours are then the
+// window's; where the portal has answered, its word for GNOME's.
 void TestRules::desktopAsks()
 {
 #if defined(Q_OS_WIN) || defined(Q_OS_WASM)
     QSKIP("GNOME's and KDE's settings are read on Linux only; a browser's forced colours by the page test");
 #endif
+    QFETCH(QString, gnome);
     QFETCH(QString, kdeglobals);
+    QFETCH(int, portal);
     QFETCH(QColor, background);
-    // GLib reads where its settings are once, so every row shares them.
-    static QTemporaryDir config;
+    QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    qputenv("GSETTINGS_BACKEND", "keyfile");
-    QDir(config.path()).mkpath("glib-2.0/settings");
-    QFile gnome(config.filePath("glib-2.0/settings/keyfile"));
-    QVERIFY(gnome.open(QIODevice::WriteOnly));
-    gnome.write("[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n");
-    gnome.close();
-    QFile::remove(config.filePath("kdeglobals"));
-    if (!kdeglobals.isEmpty()) {
-        QFile kde(config.filePath("kdeglobals"));
-        QVERIFY(kde.open(QIODevice::WriteOnly));
-        kde.write(kdeglobals.toUtf8());
+    auto write = [&](const QString &path, const QByteArray &contents) {
+        if (contents.isEmpty())
+            return;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    };
+    write(dconfUserDatabasePath(), dconfDatabase(gnome));
+    write(kdeSettingsPath(), kdeglobals.toUtf8());
+    const auto colours = desktopHighContrast(portal < 0 ? std::nullopt : std::optional<bool>(portal == 1));
+    QCOMPARE(colours.has_value(), background.isValid());
+    if (colours)
+        QCOMPARE(colours->background, background);
+}
+
+// A database cut short or not dconf's at all answers nothing wrong, and
+// reads nothing outside itself.
+void TestRules::dconfDatabaseDamaged()
+{
+    const QByteArray whole = dconfDatabase("[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n");
+    const QString key = "/org/gnome/desktop/a11y/interface/high-contrast";
+    QCOMPARE(DconfDatabase(whole).value(key), QVariant(true));
+    QVERIFY(!DconfDatabase(whole).value(u"/org/gnome/desktop/a11y/interface/high").isValid());
+    // Cut anywhere (the sanitizer build sees any read past the end): the
+    // value where it is whole, nothing otherwise, never another.
+    for (qsizetype size = 0; size < whole.size(); ++size) {
+        const QVariant value = DconfDatabase(whole.first(size)).value(key);
+        QVERIFY2(!value.isValid() || value == QVariant(true), qPrintable(QString::number(size)));
     }
-    const auto colours = desktopHighContrast();
-    QVERIFY2(colours, "no high contrast asked for");
-    QCOMPARE(colours->background, background);
+    QVERIFY(!DconfDatabase("[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n").value(key).isValid());
+    // Every offset in the file pointing past its end.
+    QByteArray wild = whole;
+    for (qsizetype at = 16; at + 4 <= wild.size(); at += 4)
+        qToLittleEndian<quint32>(0xfffffff0, wild.data() + at);
+    QVERIFY(!DconfDatabase(wild).value(key).isValid());
 }
 
 // One case a line, as the table reads.

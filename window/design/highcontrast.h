@@ -17,6 +17,7 @@ namespace quendrix {
 struct ContrastColours {
     QColor background = Qt::white;
     QColor text = Qt::black;
+    bool operator==(const ContrastColours &) const = default;
 };
 
 // Chosen once, before the window is built; nothing: the design's colours.

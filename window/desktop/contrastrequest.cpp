@@ -1,10 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// GLib's headers name a member "signals", which Qt defines as a keyword.
-#ifdef QUENDRIX_HAVE_GIO
-#include <gio/gio.h>
-#endif
-
 #include "desktop/contrastrequest.h"
 
 #include <QDir>
@@ -18,46 +13,27 @@
 #endif
 #ifdef Q_OS_WASM
 #include "browser/forcedcolours.h"
+#else
+#include "desktop/dconfdatabase.h"
 #endif
 
 namespace quendrix {
 
 namespace {
 
-#ifdef QUENDRIX_HAVE_GIO
-// A GNOME setting, where its schema is installed (GSettings aborts on a
-// schema it does not know).
-template <typename Read>
-auto gnomeSetting(const char *schemaId, const char *key, Read read) -> std::optional<decltype(read(nullptr, key))>
-{
-    GSettingsSchemaSource *source = g_settings_schema_source_get_default();
-    GSettingsSchema *schema = source ? g_settings_schema_source_lookup(source, schemaId, TRUE) : nullptr;
-    if (!schema)
-        return std::nullopt;
-    std::optional<decltype(read(nullptr, key))> value;
-    if (g_settings_schema_has_key(schema, key)) {
-        GSettings *settings = g_settings_new_full(schema, nullptr, nullptr);
-        value = read(settings, key);
-        g_object_unref(settings);
-    }
-    g_settings_schema_unref(schema);
-    return value;
-}
-
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
 // GNOME's switch in its accessibility settings (GNOME 42 on), or the
-// high-contrast theme that older GNOME chose instead, light or inverse.
-std::optional<ContrastColours> gnomeHighContrast()
+// high-contrast theme that older GNOME chose instead, light or inverse. A
+// key the user never set has its default: off, and GNOME's own theme.
+std::optional<ContrastColours> gnomeHighContrast(const QString &database)
 {
-    const auto on = gnomeSetting("org.gnome.desktop.a11y.interface", "high-contrast",
-                                 [](GSettings *s, const char *k) { return bool(g_settings_get_boolean(s, k)); });
-    if (on.value_or(false))
+    QFile file(database);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const DconfDatabase settings(file.readAll());
+    if (settings.value(u"/org/gnome/desktop/a11y/interface/high-contrast").toBool())
         return ContrastColours{};
-    const auto theme = gnomeSetting("org.gnome.desktop.interface", "gtk-theme", [](GSettings *s, const char *k) {
-        gchar *name = g_settings_get_string(s, k);
-        const QString theme = QString::fromUtf8(name);
-        g_free(name);
-        return theme;
-    });
+    const QString theme = settings.value(u"/org/gnome/desktop/interface/gtk-theme").toString();
     if (theme == QLatin1String("HighContrast"))
         return ContrastColours{};
     if (theme == QLatin1String("HighContrastInverse"))
@@ -106,22 +82,28 @@ std::optional<ContrastColours> kdeHighContrast(const QString &kdeglobals)
     return colours;
 }
 
-std::optional<ContrastColours> desktopHighContrast()
+std::optional<ContrastColours> desktopHighContrast(std::optional<bool> portal)
 {
 #if defined(Q_OS_WIN)
+    Q_UNUSED(portal);
     return windowsHighContrast();
 #elif defined(Q_OS_WASM)
+    Q_UNUSED(portal);
     return web::forcedColours();
 #else
-    if (const auto kde = kdeHighContrast(
-            QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath("kdeglobals")))
+    if (const auto kde = kdeHighContrast(kdeSettingsPath()))
         return kde;
-#ifdef QUENDRIX_HAVE_GIO
-    return gnomeHighContrast();
-#else
-    return std::nullopt;
-#endif
+    if (portal)
+        return *portal ? std::optional(ContrastColours{}) : std::nullopt;
+    return gnomeHighContrast(dconfUserDatabasePath());
 #endif
 }
+
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
+QString kdeSettingsPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath("kdeglobals");
+}
+#endif
 
 } // namespace quendrix

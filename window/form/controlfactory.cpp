@@ -75,6 +75,8 @@ QWidget *createWidget(const ControlEntry &entry, QWidget *parent)
     return nullptr;
 }
 
+} // namespace
+
 void applyColour(QWidget *w, const ControlEntry &entry)
 {
     if (!entry.colour)
@@ -83,8 +85,6 @@ void applyColour(QWidget *w, const ControlEntry &entry)
     pal.setColor(entry.kind == Kind::Memo ? QPalette::Base : QPalette::Window, colourValue(*entry.colour));
     w->setPalette(pal);
 }
-
-} // namespace
 
 QWidget *createControl(const ControlEntry &entry, QWidget *parent)
 {

@@ -13,5 +13,7 @@ namespace quendrix {
 
 [[nodiscard]] QColor colourValue(Colour colour);
 QWidget *createControl(const ControlEntry &entry, QWidget *parent);
+// The entry's colour on its control, again after high contrast came or went.
+void applyColour(QWidget *w, const ControlEntry &entry);
 
 } // namespace quendrix

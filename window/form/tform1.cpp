@@ -39,9 +39,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setWindowTitle("Quendrix");
     // A row of bits reads left to right in every language and with -reverse.
     setLayoutDirection(Qt::LeftToRight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colourValue(Colour::Gray));
-    setPalette(pal);
+    setBackground();
     setAutoFillBackground(true);
     m_zoom = new Zoom(
         this, kWindowOuterSize, [this] { return m_placement->frame(); }, [this] { applyLayout(); },
@@ -105,14 +103,38 @@ void TForm1::applyLayout()
 // anew, without it, so it is set again after each.
 void TForm1::underlineChoice()
 {
-    if (!highContrast())
-        return;
     for (const ControlEntry *operation : entriesOf(Role::Operation)) {
         QWidget *label = get(operation->namedBy);
         QFont font = label->font();
-        font.setUnderline(get<QAbstractButton>(operation->name)->isChecked());
+        const bool underline = highContrast() && get<QAbstractButton>(operation->name)->isChecked();
+        if (font.underline() == underline)
+            continue;
+        font.setUnderline(underline);
         label->setFont(font);
     }
+}
+
+void TForm1::setBackground()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colourValue(Colour::Gray));
+    setPalette(pal);
+}
+
+// High contrast turned on or off while the window stands: every colour of
+// the table again, in the new scheme; the edges and marks that differ in
+// high contrast are drawn anew with them.
+bool TForm1::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        setBackground();
+        for (const ControlEntry &entry : formLayout())
+            applyColour(get(entry.name), entry);
+        underlineChoice();
+        update();
+    }
+    return handled;
 }
 
 // Tab follows each parent's tab order, descending into panels where they

@@ -50,11 +50,13 @@ private:
     void buildControls();
     void applyLayout();
     void underlineChoice();
+    void setBackground();
     void chainTabOrder();
     void bindRegisterEvents();
     void bindWindowEvents();
     void bindKeyboard();
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
     WidgetControls m_controls;
     RegisterLogic m_logic{m_controls};

@@ -6,11 +6,12 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QPalette>
 #include <QTranslator>
 
 #include "access/accessibility.h"
 #include "buildconfig.h"
-#include "desktop/contrastrequest.h"
+#include "desktop/contrastwatch.h"
 #include "widgets/formstyle.h"
 #ifdef QUENDRIX_HAVE_WAYLAND
 #include "wayland/compositor.h"
@@ -83,19 +84,38 @@ std::vector<std::function<void()>> applicationSetUp()
             }};
 }
 
-void useRequestedContrast(bool askedOnCommandLine)
+ContrastWatch *useRequestedContrast(bool askedOnCommandLine)
 {
-    std::optional<ContrastColours> colours = desktopHighContrast();
-    if (!colours && askedOnCommandLine)
-        colours = ContrastColours{};
-    if (colours)
-        useHighContrast(*colours);
+    // The settings files are read at once, so the first picture is already
+    // in the colours asked for; the portal's answer, and any change after,
+    // follow as they come.
+    auto *watch = new ContrastWatch(qApp);
+    auto follow = [watch, askedOnCommandLine] {
+        std::optional<ContrastColours> colours = watch->wish();
+        if (!colours && askedOnCommandLine)
+            colours = ContrastColours{};
+        useContrast(colours);
+    };
+    follow();
+    QObject::connect(watch, &ContrastWatch::changed, qApp, follow);
+    return watch;
 }
 
 void useHighContrast(const ContrastColours &colours)
 {
+    useContrast(colours);
+}
+
+void useContrast(const std::optional<ContrastColours> &colours)
+{
+    if (colours == highContrast())
+        return;
+    // The palette the application had before high contrast, to go back to.
+    static const QPalette design = QApplication::palette();
     setHighContrast(colours);
-    QApplication::setPalette(highContrastPalette(colours));
+    // Every widget hears of the new palette (ApplicationPaletteChange); the
+    // window then sets its own colours anew.
+    QApplication::setPalette(colours ? highContrastPalette(*colours) : design);
 }
 
 bool isChosenNotice(const QString &message)

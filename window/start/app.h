@@ -14,6 +14,8 @@ class QString;
 
 namespace quendrix {
 
+class ContrastWatch;
+
 // Call right after constructing the QApplication.
 void initApplication();
 
@@ -23,10 +25,15 @@ void initApplication();
 
 // High contrast where the desktop asks for it, in its colours, or where the
 // command line does (black on white unless the desktop has other colours);
-// the design's colours otherwise. Call before the window is built.
-void useRequestedContrast(bool askedOnCommandLine);
+// the design's colours otherwise. Call before the window is built; the
+// desktop's changes are followed from then on, for as long as the watch
+// (the application's) lives.
+ContrastWatch *useRequestedContrast(bool askedOnCommandLine);
 // High contrast in `colours`, whatever the desktop says.
 void useHighContrast(const ContrastColours &colours);
+// High contrast in `colours`, or the design's colours where there are none;
+// a window already shown takes them at once.
+void useContrast(const std::optional<ContrastColours> &colours);
 
 // Whether Qt's `message` only reports what initApplication chose on purpose,
 // and need not worry a user reading the terminal.

@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/contrastwatch.h"
+
+#include <QCoreApplication>
+#include <functional>
+
+#include "desktop/contrastrequest.h"
+
+#ifdef QUENDRIX_FREEDESKTOP
+#include "desktop/dconfdatabase.h"
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#endif
+#ifdef Q_OS_WIN
+#include <QAbstractNativeEventFilter>
+#include <windows.h>
+#endif
+
+namespace quendrix {
+
+namespace {
+#ifdef QUENDRIX_FREEDESKTOP
+const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kSettings = QStringLiteral("org.freedesktop.portal.Settings");
+const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
+const QString kContrast = QStringLiteral("contrast");
+#endif
+// Long enough for a desktop's few writes of one change, short enough to
+// feel at once.
+constexpr int kSettleMs = 50;
+
+#ifdef QUENDRIX_FREEDESKTOP
+// Hears the portal's change signal, which QtDBus hands only to a slot.
+class PortalListener : public QObject {
+    Q_OBJECT
+public:
+    PortalListener(std::function<void(const QVariant &)> said, QObject *parent)
+        : QObject(parent), m_said(std::move(said))
+    {}
+
+public slots:
+    void settingChanged(const QString &group, const QString &key, const QDBusVariant &value)
+    {
+        if (group == kAppearance && key == kContrast)
+            m_said(value.variant());
+    }
+
+private:
+    std::function<void(const QVariant &)> m_said;
+};
+#endif
+} // namespace
+
+#ifdef Q_OS_WIN
+// Windows tells every top-level window when a contrast theme is turned on
+// or off, or its colours change.
+struct ContrastWatch::WindowsMessages : QAbstractNativeEventFilter {
+    explicit WindowsMessages(QTimer *settle) : settle(settle) {}
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        const auto *msg = static_cast<const MSG *>(message);
+        if (type == "windows_generic_MSG" &&
+            ((msg->message == WM_SETTINGCHANGE && msg->wParam == SPI_SETHIGHCONTRAST) ||
+             msg->message == WM_SYSCOLORCHANGE))
+            settle->start();
+        return false;
+    }
+    QTimer *settle;
+};
+#else
+struct ContrastWatch::WindowsMessages {};
+#endif
+
+ContrastWatch::ContrastWatch(QObject *parent) : QObject(parent), m_wish(desktopHighContrast())
+{
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(kSettleMs);
+    connect(&m_settle, &QTimer::timeout, this, &ContrastWatch::reread);
+    askPortal();
+    watchFiles();
+    watchWindows();
+}
+
+ContrastWatch::~ContrastWatch()
+{
+    delete m_windows;
+}
+
+// The portal's answer comes when it comes; until then, and where there is
+// no portal or it has no such key, the settings files stand.
+void ContrastWatch::askPortal()
+{
+#ifdef QUENDRIX_FREEDESKTOP
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    // Listening first, so that a change while the question is on its way
+    // is not lost.
+    auto *listener = new PortalListener([this](const QVariant &value) { portalSaid(value); }, this);
+    bus.connect(kPortal, kPortalPath, kSettings, QStringLiteral("SettingChanged"), listener,
+                SLOT(settingChanged(QString, QString, QDBusVariant)));
+    // Read, not ReadOne: Debian 12's portal (1.16) knows only Read.
+    QDBusMessage question = QDBusMessage::createMethodCall(kPortal, kPortalPath, kSettings, QStringLiteral("Read"));
+    question << kAppearance << kContrast;
+    auto *answer = new QDBusPendingCallWatcher(bus.asyncCall(question), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
+        const QDBusPendingReply<QDBusVariant> reply = *call;
+        // No portal, or one without the key (NotFound): the files stand.
+        if (!reply.isError())
+            portalSaid(reply.argumentAt(0));
+        call->deleteLater();
+    });
+#endif
+}
+
+// contrast: 0 no preference, 1 higher contrast. Read's answer is a variant
+// in a variant; the signal's, one.
+void ContrastWatch::portalSaid(const QVariant &value)
+{
+#ifdef QUENDRIX_FREEDESKTOP
+    QVariant inner = value;
+    while (inner.metaType() == QMetaType::fromType<QDBusVariant>())
+        inner = qvariant_cast<QDBusVariant>(inner).variant();
+    bool ok = false;
+    const uint contrast = inner.toUInt(&ok);
+    if (!ok)
+        return;
+    m_portal = contrast == 1;
+    reread();
+#else
+    Q_UNUSED(value);
+#endif
+}
+
+// dconf and KDE write a new file and rename it over the old one, which the
+// folder sees; a file written in place is seen as the file.
+void ContrastWatch::watchFiles()
+{
+#ifdef QUENDRIX_FREEDESKTOP
+    m_files = new QFileSystemWatcher(this);
+    auto watch = [this] {
+        const QString dconf = dconfUserDatabasePath();
+        QStringList paths{QFileInfo(kdeSettingsPath()).path(), QFileInfo(dconf).path(), kdeSettingsPath(), dconf};
+        paths.removeIf([this](const QString &path) {
+            return !QFileInfo::exists(path) || m_files->files().contains(path) || m_files->directories().contains(path);
+        });
+        if (!paths.isEmpty())
+            m_files->addPaths(paths);
+    };
+    watch();
+    // A folder made after the start (dconf's, at the first setting ever
+    // changed) is watched once it is there, and a file renamed over again.
+    connect(m_files, &QFileSystemWatcher::directoryChanged, this, [this, watch] {
+        watch();
+        m_settle.start();
+    });
+    connect(m_files, &QFileSystemWatcher::fileChanged, this, [this, watch] {
+        watch();
+        m_settle.start();
+    });
+#endif
+}
+
+void ContrastWatch::watchWindows()
+{
+#ifdef Q_OS_WIN
+    m_windows = new WindowsMessages(&m_settle);
+    QCoreApplication::instance()->installNativeEventFilter(m_windows);
+#endif
+}
+
+void ContrastWatch::reread()
+{
+    const std::optional<ContrastColours> wish = desktopHighContrast(m_portal);
+    if (wish == m_wish)
+        return;
+    m_wish = wish;
+    emit changed();
+}
+
+} // namespace quendrix
+
+#ifdef QUENDRIX_FREEDESKTOP
+#include "contrastwatch.moc"
+#endif
