@@ -417,6 +417,9 @@ void TestRules::desktopAsks()
 // reads nothing outside itself.
 void TestRules::dconfDatabaseDamaged()
 {
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+    QSKIP("dconf's databases are read on Linux only");
+#endif
     const QByteArray whole = dconfDatabase("[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n");
     const QString key = "/org/gnome/desktop/a11y/interface/high-contrast";
     QCOMPARE(DconfDatabase(whole).value(key), QVariant(true));
