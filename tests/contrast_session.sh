@@ -1,16 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quendrix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a test in a session of its own: a D-Bus (on which dconf's service is
-# started when GNOME's settings tool first writes) and a settings folder no
-# one else writes, so the desktop's settings the test changes are its own.
+# Runs a test in a session of its own: a D-Bus on which only dconf's service
+# can be started (when GNOME's settings tool first writes; a settings portal
+# the machine has would otherwise start too, and take the name of the
+# test's own), and a settings folder no one else writes.
 #   contrast_session.sh TEST [ARGS...]
 set -euo pipefail
 session=$(mktemp -d)
 trap 'rm -rf "$session"' EXIT
 export XDG_CONFIG_HOME=$session/config XDG_RUNTIME_DIR=$session/run
-mkdir -p "$XDG_CONFIG_HOME"
+mkdir -p "$XDG_CONFIG_HOME" "$session/services"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+dconf=/usr/share/dbus-1/services/ca.desrt.dconf.service
+[ -e "$dconf" ] || { echo "contrast_session: dconf's service is missing (tools/setup installs dconf-service)" >&2; exit 1; }
+cp "$dconf" "$session/services/"
+cat >"$session/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$session</listen>
+  <servicedir>$session/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
 # GNOME's settings in dconf, whatever the machine's own session chose.
 unset GSETTINGS_BACKEND
-dbus-run-session -- "$@"
+dbus-run-session --config-file="$session/bus.conf" -- "$@"
