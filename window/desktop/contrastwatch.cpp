@@ -3,6 +3,7 @@
 #include "desktop/contrastwatch.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <functional>
 
 #include "desktop/contrastrequest.h"
@@ -90,17 +91,35 @@ ContrastWatch::ContrastWatch(QObject *parent) : QObject(parent), m_wish(desktopH
 
 ContrastWatch::~ContrastWatch()
 {
+    // The bus answers within milliseconds; what the thread hands over
+    // after this is dropped with the watch.
+    if (m_connecting) {
+        m_connecting->wait();
+        delete m_connecting;
+    }
     delete m_windows;
 }
 
 // The portal's answer comes when it comes; until then, and where there is
-// no portal or it has no such key, the settings files stand.
+// no portal or it has no such key, the settings files stand. Connecting to
+// the session bus waits for the bus's answer (a round trip, and QtDBus's
+// own thread started), which the first picture would wait for too: that is
+// done on a thread of its own, and the question asked once it is done.
 void ContrastWatch::askPortal()
 {
 #ifdef QUENDRIX_FREEDESKTOP
+    m_connecting = QThread::create([this] {
+        if (QDBusConnection::sessionBus().isConnected())
+            QMetaObject::invokeMethod(this, &ContrastWatch::listenToPortal, Qt::QueuedConnection);
+    });
+    m_connecting->start();
+#endif
+}
+
+void ContrastWatch::listenToPortal()
+{
+#ifdef QUENDRIX_FREEDESKTOP
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
     // Listening first, so that a change while the question is on its way
     // is not lost.
     auto *listener = new PortalListener([this](const QVariant &value) { portalSaid(value); }, this);

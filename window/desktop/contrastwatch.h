@@ -17,6 +17,7 @@
 #include "design/highcontrast.h"
 
 class QFileSystemWatcher;
+class QThread;
 
 namespace quendrix {
 
@@ -35,6 +36,7 @@ signals:
 
 private:
     void askPortal();
+    void listenToPortal();
     void watchFiles();
     void watchWindows();
     void portalSaid(const QVariant &value);
@@ -42,6 +44,7 @@ private:
 
     std::optional<ContrastColours> m_wish;
     std::optional<bool> m_portal; // the portal's answer, once it has one
+    QThread *m_connecting = nullptr;
     QFileSystemWatcher *m_files = nullptr;
     // A desktop writes its settings in a few steps: one look once it is done.
     QTimer m_settle;
