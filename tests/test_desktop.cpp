@@ -994,15 +994,31 @@ void TestDesktop::usersOwn()
     if (what == "a step" && halfPixels && quendrix::qtWaylandHas(quendrix::ClientFault::SizeCreepsAtOwnScale))
         QSKIP("here a size a pixel from the one asked for is Qt 6.4's creep at its own scale, and set back");
     const QSizeF grown = QSizeF(wanted - placed) * qtScale; // in the compositor's pixels
-    if (!kwinRun(quendrix::kAppId, QStringLiteral("var g = w.frameGeometry; w.frameGeometry = {x: g.x, y: g.y, "
-                                                  "width: g.width + %1, height: g.height + %2};")
-                                       .arg(grown.width())
-                                       .arg(grown.height())))
+    const std::optional<QRectF> framed = kwinView(quendrix::kAppId);
+    QSize given = wanted;
+    if (framed && kwinRun(quendrix::kAppId, QStringLiteral("var g = w.frameGeometry; w.frameGeometry = {x: g.x, "
+                                                           "y: g.y, width: g.width + %1, height: g.height + %2};")
+                                                .arg(grown.width())
+                                                .arg(grown.height()))) {
+        // KWin makes a frame whole in its output's pixels, and its title bar's
+        // borders at a fractional scale are not whole in the window's: the
+        // size it gives the window can be a pixel beside the one the frame
+        // was told. What it gives is the user's, and must stand.
+        QTRY_VERIFY(fixture.form->size() != placed);
+        QTest::qWait(200);
+        const std::optional<QRectF> now = kwinView(quendrix::kAppId);
+        QVERIFY(now);
+        given = (QSizeF(placed) + (now->size() - framed->size()) / qtScale).toSize();
+        QVERIFY2(std::abs(given.width() - wanted.width()) <= 1 && std::abs(given.height() - wanted.height()) <= 1,
+                 qPrintable(QString::asprintf("KWin gave %dx%d for %dx%d", given.width(), given.height(),
+                                              wanted.width(), wanted.height())));
+    } else {
         QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
             window, QRect(window->handle()->geometry().topLeft(), (QSizeF(wanted) * qtScale).toSize()));
-    QTRY_COMPARE(fixture.form->size(), wanted);
+    }
+    QTRY_COMPARE(fixture.form->size(), given);
     QTest::qWait(400);
-    QCOMPARE(fixture.form->size(), wanted);
+    QCOMPARE(fixture.form->size(), given);
     qInfo("the user's own: %s stood", qPrintable(what));
 }
 
