@@ -346,11 +346,15 @@ QByteArray dconfDatabase(const QString &keyfile)
         qFatal("could not write the key file");
     keys.write(keyfile.toUtf8());
     keys.close();
+#if QT_CONFIG(process)
     QProcess dconf;
     dconf.start("dconf", {"compile", work.filePath("user"), work.filePath("keys")});
     if (!dconf.waitForFinished() || dconf.exitCode() != 0)
         qFatal("dconf compile failed (dconf-cli missing? tools/setup installs it): %s",
                dconf.readAllStandardError().constData());
+#else
+    qFatal("dconf compile cannot be run here: no processes");
+#endif
     QFile compiled(work.filePath("user"));
     if (!compiled.open(QIODevice::ReadOnly))
         qFatal("dconf compile wrote nothing");
