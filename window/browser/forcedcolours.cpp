@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <string>
 
@@ -12,6 +13,21 @@ namespace quendrix::web {
 using emscripten::val;
 
 namespace {
+
+const char *const kForcedColours = "(forced-colors: active)";
+
+std::function<void()> &whenChanged()
+{
+    static std::function<void()> changed;
+    return changed;
+}
+
+// The media query's change event, handed on to the program.
+void forcedColoursChanged(val)
+{
+    if (whenChanged())
+        whenChanged()();
+}
 
 // A colour as the browser computes it ("rgb(255, 255, 0)"); invalid if not.
 QColor computedColour(const std::string &css)
@@ -28,7 +44,7 @@ QColor computedColour(const std::string &css)
 std::optional<ContrastColours> forcedColours()
 {
     const val window = val::global("window");
-    if (!window.call<val>("matchMedia", std::string("(forced-colors: active)"))["matches"].as<bool>())
+    if (!window.call<val>("matchMedia", std::string(kForcedColours))["matches"].as<bool>())
         return std::nullopt;
     // The system colours by name, as the browser computes them on an element
     // of the page's own, which is gone again at once.
@@ -46,4 +62,20 @@ std::optional<ContrastColours> forcedColours()
     return colours;
 }
 
+void onForcedColoursChange(std::function<void()> changed)
+{
+    static bool listening = false;
+    whenChanged() = std::move(changed);
+    if (listening || !whenChanged())
+        return;
+    listening = true;
+    const val query = val::global("window").call<val>("matchMedia", std::string(kForcedColours));
+    query.call<void>("addEventListener", std::string("change"), val::module_property("quendrixForcedColoursChanged"));
+}
+
 } // namespace quendrix::web
+
+EMSCRIPTEN_BINDINGS(quendrix_forced_colours)
+{
+    emscripten::function("quendrixForcedColoursChanged", &quendrix::web::forcedColoursChanged);
+}

@@ -5,6 +5,7 @@
 // the window then takes.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "design/highcontrast.h"
@@ -14,5 +15,10 @@ namespace quendrix::web {
 // The browser's forced colours (CSS Canvas and CanvasText) where it forces
 // them; nothing where it does not.
 [[nodiscard]] std::optional<ContrastColours> forcedColours();
+
+// Calls `changed` whenever the browser starts or stops forcing its colours
+// (a contrast theme turned on or off during the lesson); an empty function
+// stops it.
+void onForcedColoursChange(std::function<void()> changed);
 
 } // namespace quendrix::web

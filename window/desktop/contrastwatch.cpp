@@ -18,6 +18,9 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #endif
+#ifdef Q_OS_WASM
+#include "browser/forcedcolours.h"
+#endif
 #ifdef Q_OS_WIN
 #include <QAbstractNativeEventFilter>
 #include <windows.h>
@@ -87,6 +90,7 @@ ContrastWatch::ContrastWatch(QObject *parent) : QObject(parent), m_wish(desktopH
     askPortal();
     watchFiles();
     watchWindows();
+    watchBrowser();
 }
 
 ContrastWatch::~ContrastWatch()
@@ -98,6 +102,9 @@ ContrastWatch::~ContrastWatch()
         delete m_connecting;
     }
     delete m_windows;
+#ifdef Q_OS_WASM
+    web::onForcedColoursChange({});
+#endif
 }
 
 // The portal's answer comes when it comes; until then, and where there is
@@ -192,6 +199,14 @@ void ContrastWatch::watchWindows()
 #ifdef Q_OS_WIN
     m_windows = new WindowsMessages(&m_settle);
     QCoreApplication::instance()->installNativeEventFilter(m_windows);
+#endif
+}
+
+// A browser tells the page when it starts or stops forcing its colours.
+void ContrastWatch::watchBrowser()
+{
+#ifdef Q_OS_WASM
+    web::onForcedColoursChange([this] { m_settle.start(); });
 #endif
 }
 

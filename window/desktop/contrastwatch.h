@@ -7,7 +7,8 @@
 //   offer it);
 // - where the portal has no such key: the files GNOME's and KDE's settings
 //   live in, watched for the desktop's writes;
-// - Windows' message that its contrast theme changed.
+// - Windows' message that its contrast theme changed;
+// - a browser's word that it starts or stops forcing its colours.
 #pragma once
 
 #include <QObject>
@@ -39,6 +40,7 @@ private:
     void listenToPortal();
     void watchFiles();
     void watchWindows();
+    void watchBrowser();
     void portalSaid(const QVariant &value);
     void reread();
 
