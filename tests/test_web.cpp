@@ -77,7 +77,11 @@ struct PageFixture : FormFixture {
 class TestWeb : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { installRecordingPage(); }
+    void initTestCase()
+    {
+        installRecordingPage();
+        quendrix::web::takeTurnsInQtsLoop();
+    }
 
     void saysNothingBeforeTheWindowShows();
     void paintedAheadShowsTheSamePicture();

@@ -18,17 +18,22 @@ std::deque<Step> &waiting()
 }
 
 bool scheduled = false;
+bool inQtsLoop = false;
 
 void runNext();
 
-// Qt's own loop once there is one, so its posted events keep their order
-// with the steps; before Qt, the browser's.
+// A task of the browser's own each, also once Qt runs: a step run from
+// Qt's loop would share its task with whatever Qt then does for it in the
+// same pass (a shown window's first picture, a layout), and the two held
+// the page for longer than either. What a step asks of Qt is done in Qt's
+// own next task, which Qt asked the browser for before this one: the two
+// keep their order.
 void scheduleNext()
 {
     if (scheduled || waiting().empty())
         return;
     scheduled = true;
-    if (QCoreApplication::instance())
+    if (inQtsLoop && QCoreApplication::instance())
         QTimer::singleShot(0, runNext);
     else
         emscripten_async_call([](void *) { runNext(); }, nullptr, 0);
@@ -46,6 +51,11 @@ void runNext()
 }
 
 } // namespace
+
+void takeTurnsInQtsLoop()
+{
+    inQtsLoop = true;
+}
 
 void inTurns(const std::vector<Step> &steps)
 {

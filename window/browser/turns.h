@@ -15,4 +15,9 @@ using Step = std::function<void()>;
 // Runs `steps` one per turn, ahead of the steps still waiting.
 void inTurns(const std::vector<Step> &steps);
 
+// A turn is a task of the browser's own. A test runs from start to end
+// without giving the browser one, so it takes its turns in Qt's loop
+// instead, which it runs itself.
+void takeTurnsInQtsLoop();
+
 } // namespace quendrix::web

@@ -10,11 +10,16 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <memory>
 
 #include "design/fonts.h"
+#include "widgets/headerpanel.h"
+#include "widgets/updown.h"
 
 namespace quendrix::web {
 
@@ -58,20 +63,41 @@ void warmLogging()
 std::vector<Step> loadingFaces()
 {
     std::vector<Step> steps;
-    for (const QFont &face : windowFaces())
+    // The face's engine first, then its shaping, in steps of their own: the
+    // first face's pays for all the font code, its shaping for all of
+    // HarfBuzz's, and each is as long as the other.
+    for (const QFont &face : windowFaces()) {
+        steps.push_back([face] { (void)QFontMetricsF(face).height(); });
         steps.push_back([face] { loadFace(face); });
+    }
     return steps;
 }
 
 std::vector<Step> warmingControls()
 {
-    return {[] { QTextEdit(); },
+    // The note's text box in three: its document, laid out; the box's
+    // scrolling frame; the box itself.
+    return {[] {
+                QTextDocument document;
+                document.setPlainText(QStringLiteral("0"));
+                (void)document.size();
+            },
+            [] {
+                QWidget parent;
+                new QScrollBar(Qt::Vertical, &parent);
+            },
+            [] { QTextEdit(); },
             [] {
                 QWidget parent;
                 new QPushButton(&parent);
                 new QLabel(&parent);
                 new QRadioButton(&parent);
                 new QCheckBox(&parent);
+            },
+            [] {
+                QWidget parent;
+                new HeaderPanel(&parent);
+                new UpDown(&parent);
             }};
 }
 

@@ -19,11 +19,11 @@ namespace quendrix::web {
 // category.
 void warmLogging();
 
-// A step for each of the window's faces.
+// Two steps for each of the window's faces: its engine, its shaping.
 [[nodiscard]] std::vector<Step> loadingFaces();
 
 // Controls of each kind the window has, made and dropped: the note's text
-// box on its own, the others together.
+// box in parts, the toolkit's others together, the window's own together.
 [[nodiscard]] std::vector<Step> warmingControls();
 
 // Paints the window's visible controls into a scratch picture, each on its

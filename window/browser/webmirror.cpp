@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <emscripten/bind.h>
@@ -16,6 +17,7 @@
 #include "access/readingorder.h"
 #include "browser/pagefont.h"
 #include "browser/tabexit.h"
+#include "browser/turns.h"
 #include "browser/webpage.h"
 #include "design/formlayout.h"
 
@@ -115,9 +117,16 @@ void PageMirror::scheduleRefresh()
     if (m_pending)
         return;
     m_pending = true;
+    // After what Qt does for the action in its pass, in a task of its own:
+    // the first description of the window, with its first picture in the
+    // same task, held the page too long.
     QTimer::singleShot(0, this, [this] {
-        m_pending = false;
-        refresh();
+        inTurns({[mirror = QPointer(this)] {
+            if (!mirror)
+                return;
+            mirror->m_pending = false;
+            mirror->refresh();
+        }});
     });
 }
 
