@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -13,7 +14,6 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QFontMetricsF>
 #include <algorithm>
 #include <memory>
 
