@@ -111,6 +111,9 @@ void useContrast(const std::optional<ContrastColours> &colours)
     if (colours == highContrast())
         return;
     // The palette the application had before high contrast, to go back to.
+    // It sets no colour of its own (Qt resolves each from the platform
+    // theme's palette, at every change of theme too), so the palette gone
+    // back to is the theme's of that moment, not the one of the first switch.
     static const QPalette design = QApplication::palette();
     setHighContrast(colours);
     // Every widget hears of the new palette (ApplicationPaletteChange); the
