@@ -5,9 +5,12 @@
 // page's elements do to the window. The page's half is stood in for by a
 // recorder that keeps every call.
 #include <QFile>
+#include <QGlyphRun>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <emscripten.h>
 #include <emscripten/val.h>
 
@@ -91,6 +94,7 @@ private slots:
     void pageActsOnTheControls();
     void focusAndAnnouncements();
     void windowFillsTheCanvasAndEndsThePage();
+    void wideFontForLettersAlreadyThere();
     void fontFromThePage_data();
     void fontFromThePage();
 };
@@ -255,6 +259,51 @@ void TestWeb::windowFillsTheCanvasAndEndsThePage()
     QCOMPARE(calls("ended").size(), 1);
 }
 
+namespace {
+
+val bytesForPage(const QByteArray &bytes)
+{
+    return val::global("Uint8Array")
+        .new_(val(
+            emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char *>(bytes.constData()))));
+}
+
+// Letters of `note` laid out as boxes: in none of the faces it has.
+int boxesIn(const QTextEdit *note)
+{
+    QTextLayout layout(note->toPlainText(), note->font());
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    int boxes = 0;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        boxes += run.glyphIndexes().count(0);
+    return boxes;
+}
+
+} // namespace
+
+// On a slow line a pupil may type other scripts into the note before the
+// page has the face for them: once it comes, those letters take it too.
+// Before any other test hands over a face.
+void TestWeb::wideFontForLettersAlreadyThere()
+{
+    PageFixture fixture;
+    fixture.click("Feedback");
+    auto *note = fixture.get<QTextEdit>("Info");
+    note->moveCursor(QTextCursor::End);
+    note->insertPlainText(QStringLiteral(" Grüße, 1 €"));
+    QCOMPARE(boxesIn(note), 0);
+    note->insertPlainText(QStringLiteral(" \u10D2\u10D0\u10DB\u10D0\u10E0\u10EF\u10DD\u10D1\u10D0"));
+    QCOMPARE(boxesIn(note), 9);
+
+    QFile face(":/test/DejaVuSans.ttf");
+    QVERIFY(face.open(QIODevice::ReadOnly));
+    QVERIFY(quendrix::web::addFontFromPage(bytesForPage(face.readAll())));
+    QCOMPARE(boxesIn(note), 0);
+}
+
 // The page hands over the face for other scripts as the bytes it fetched;
 // what a server sends in a font's place is refused, and nothing breaks.
 void TestWeb::fontFromThePage_data()
@@ -272,10 +321,7 @@ void TestWeb::fontFromThePage()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, added);
-    const val copy = val::global("Uint8Array")
-                         .new_(val(emscripten::typed_memory_view(
-                             bytes.size(), reinterpret_cast<const unsigned char *>(bytes.constData()))));
-    QCOMPARE(quendrix::web::addFontFromPage(copy), added);
+    QCOMPARE(quendrix::web::addFontFromPage(bytesForPage(bytes)), added);
 }
 
 QUENDRIX_TEST_MAIN(TestWeb)

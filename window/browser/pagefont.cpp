@@ -3,11 +3,16 @@
 // The window draws only with Liberation Sans, built in. A note may hold any
 // script, though, and for those the page fetches a face with wide coverage
 // once the window shows, so the first picture waits for none of it. Until it
-// arrives, such letters show as boxes; then Qt's font change redraws them.
+// arrives (seconds on a slow line), such letters show as boxes; then the
+// note lays its text out anew with it.
 #include "browser/pagefont.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFontDatabase>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <private/qfontdatabase_p.h>
 
 namespace quendrix::web {
 
@@ -17,7 +22,17 @@ bool addFontFromPage(const emscripten::val &bytes)
     // One copy, straight into the array's memory.
     emscripten::val(emscripten::typed_memory_view(data.size(), reinterpret_cast<unsigned char *>(data.data())))
         .call<void>("set", bytes);
-    return QFontDatabase::addApplicationFontFromData(data) != -1;
+    if (QFontDatabase::addApplicationFontFromData(data) == -1)
+        return false;
+    // Qt 6.4 keeps the faces to fall back on as it found them before
+    // (QFontDatabasePrivate::addAppFont clears its engines, not that list):
+    // letters looked up before this face came would never find it.
+    QFontDatabasePrivate::instance()->fallbacksCache.clear();
+    // And a text box keeps its text laid out with the faces it had.
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *box = qobject_cast<QTextEdit *>(widget))
+            box->document()->markContentsDirty(0, box->document()->characterCount());
+    return true;
 }
 
 } // namespace quendrix::web
