@@ -6,6 +6,7 @@
 // recorder that keeps every call.
 #include <QFile>
 #include <QGlyphRun>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -298,10 +299,19 @@ void TestWeb::wideFontForLettersAlreadyThere()
     note->insertPlainText(QStringLiteral(" \u10D2\u10D0\u10DB\u10D0\u10E0\u10EF\u10DD\u10D1\u10D0"));
     QCOMPARE(boxesIn(note), 9);
 
+    // Drawn without a text cursor, which blinks.
+    note->clearFocus();
+    const QImage boxed = note->grab().toImage();
+
     QFile face(":/test/DejaVuSans.ttf");
     QVERIFY(face.open(QIODevice::ReadOnly));
     QVERIFY(quendrix::web::addFontFromPage(bytesForPage(face.readAll())));
     QCOMPARE(boxesIn(note), 0);
+    // The note itself draws them so: as it is, as laid out anew.
+    const QImage drawn = note->grab().toImage();
+    QVERIFY(drawn != boxed);
+    note->document()->markContentsDirty(0, note->document()->characterCount());
+    QCOMPARE(note->grab().toImage(), drawn);
 }
 
 // The page hands over the face for other scripts as the bytes it fetched;
