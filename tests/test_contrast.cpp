@@ -4,7 +4,9 @@
 // by KDE's colour scheme, GNOME's switch (written by GNOME's own settings
 // tool, through dconf's service) and the settings portal (one of the test's
 // own on the session bus). Runs in a session of its own
-// (contrast_session.sh): a D-Bus, and a settings folder nobody else writes.
+// (contrast_session.sh): a D-Bus, and a settings folder nobody else writes;
+// run with QUENDRIX_TEST_NO_BUS set and no bus, it checks what is left
+// without one: KDE's file, watched.
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
@@ -14,6 +16,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <cstring>
+#include <unistd.h>
 
 #include "design/highcontrast.h"
 #include "desktop/contrastrequest.h"
@@ -79,9 +83,40 @@ void writeFile(const QString &path, const QByteArray &contents)
         qFatal("could not write %s", qPrintable(path));
 }
 
+bool onBus()
+{
+    return QDBusConnection::sessionBus().isConnected();
+}
+
 QString kdeglobals()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/kdeglobals";
+}
+
+// KDE's colour scheme, written as its settings write it: the file, then
+// the word to every program on the bus that the palette changed.
+void setKdeScheme(const QByteArray &colours)
+{
+    writeFile(kdeglobals(), colours);
+    if (!onBus())
+        return;
+    QDBusMessage word = QDBusMessage::createSignal("/KGlobalSettings", "org.kde.KGlobalSettings", "notifyChange");
+    word << 0 << 0; // the palette, and an argument it leaves unused
+    QDBusConnection::sessionBus().send(word);
+}
+
+// The file watches the process holds (Linux): descriptors that name
+// "anon_inode:inotify".
+int fileWatches()
+{
+    int count = 0;
+    for (const QString &fd : QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        const QByteArray path = QFile::encodeName("/proc/self/fd/" + fd);
+        if (readlink(path.constData(), target, sizeof target - 1) > 0 && std::strcmp(target, "anon_inode:inotify") == 0)
+            ++count;
+    }
+    return count;
 }
 
 // GNOME's switch, set as GNOME's settings panel sets it.
@@ -98,7 +133,11 @@ class TestContrast : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus: run through contrast_session.sh");
+        if (qEnvironmentVariableIsSet("QUENDRIX_TEST_NO_BUS")) {
+            QVERIFY2(!onBus(), "QUENDRIX_TEST_NO_BUS, but a session bus answers");
+            return;
+        }
+        QVERIFY2(onBus(), "no session bus: run through contrast_session.sh");
         QVERIFY2(setGnomeSwitch(false), "gsettings did not set GNOME's switch (dconf's service missing?)");
     }
     void cleanup()
@@ -108,7 +147,8 @@ private slots:
         watch = nullptr;
         portal.reset();
         QFile::remove(kdeglobals());
-        QVERIFY(setGnomeSwitch(false));
+        if (onBus())
+            QVERIFY(setGnomeSwitch(false));
         quendrix::useContrast(std::nullopt);
     }
 
@@ -116,6 +156,7 @@ private slots:
     void followsTheDesktop();
     void startsInTheColoursAsked();
     void portalStandsForGnomesSwitch();
+    void watchesNoFileWhereTheBusTells();
 
 private:
     void start()
@@ -149,7 +190,7 @@ void TestContrast::followsTheDesktop_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QColor>("background");
-    QTest::newRow("KDE's colour scheme, written in place") << "kde" << QColor(Qt::black);
+    QTest::newRow("KDE's colour scheme") << "kde" << QColor(Qt::black);
     QTest::newRow("GNOME's switch, through dconf") << "gnome" << QColor(Qt::white);
     QTest::newRow("the settings portal's contrast") << "portal" << QColor(Qt::white);
 }
@@ -163,8 +204,8 @@ void TestContrast::followsTheDesktop()
     QFETCH(QColor, background);
     auto turn = [&](bool on) {
         if (source == "kde")
-            writeFile(kdeglobals(), on ? "[Colors:Window]\nBackgroundNormal=0,0,0\nForegroundNormal=255,255,0\n"
-                                       : "[Colors:Window]\nBackgroundNormal=239,240,241\nForegroundNormal=35,38,39\n");
+            setKdeScheme(on ? "[Colors:Window]\nBackgroundNormal=0,0,0\nForegroundNormal=255,255,0\n"
+                            : "[Colors:Window]\nBackgroundNormal=239,240,241\nForegroundNormal=35,38,39\n");
         else if (source == "gnome")
             QVERIFY(setGnomeSwitch(on));
         else
@@ -210,6 +251,22 @@ void TestContrast::portalStandsForGnomesSwitch()
     QTRY_COMPARE_WITH_TIMEOUT(rowA(), kYellow, 10000);
     portal->set(1);
     QTRY_COMPARE_WITH_TIMEOUT(rowA(), QColor(Qt::white), 10000);
+}
+
+// A file watch held to the end makes the program's end wait for the kernel
+// to let go of it; where the desktop tells its changes on the bus, none is
+// needed.
+void TestContrast::watchesNoFileWhereTheBusTells()
+{
+    if (!onBus())
+        QSKIP("no session bus: the files are watched");
+    writeFile(kdeglobals(), "[Colors:Window]\nBackgroundNormal=239,240,241\n");
+    const int before = fileWatches();
+    portal = std::make_unique<FakePortal>(0);
+    start();
+    QTRY_VERIFY(portal->reads > 0); // the bus reached, the signals listened to
+    QTest::qWait(100);
+    QCOMPARE(fileWatches(), before);
 }
 
 QUENDRIX_TEST_MAIN(TestContrast)

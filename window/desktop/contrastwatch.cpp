@@ -41,23 +41,49 @@ const QString kContrast = QStringLiteral("contrast");
 constexpr int kSettleMs = 50;
 
 #ifdef QUENDRIX_FREEDESKTOP
-// Hears the portal's change signal, which QtDBus hands only to a slot.
-class PortalListener : public QObject {
+// GNOME's settings live under this folder of dconf's: the switch and the
+// theme that older GNOME chose instead.
+const QString kGnomeSettings = QStringLiteral("/org/gnome/desktop/");
+// KDE's word to its programs that the colour scheme changed.
+constexpr int kKdePaletteChanged = 0;
+
+// Hears what the desktop tells on the session bus, which QtDBus hands only
+// to slots: the portal's new value, and the word of GNOME's and KDE's
+// settings that they wrote a change.
+class BusListener : public QObject {
     Q_OBJECT
 public:
-    PortalListener(std::function<void(const QVariant &)> said, QObject *parent)
-        : QObject(parent), m_said(std::move(said))
+    BusListener(std::function<void(const QVariant &)> portalSaid, std::function<void()> written, QObject *parent)
+        : QObject(parent), m_portalSaid(std::move(portalSaid)), m_written(std::move(written))
     {}
 
 public slots:
     void settingChanged(const QString &group, const QString &key, const QDBusVariant &value)
     {
         if (group == kAppearance && key == kContrast)
-            m_said(value.variant());
+            m_portalSaid(value.variant());
+    }
+    // dconf's service, after each write: the keys as names under a prefix;
+    // a folder's name (ending in /) stands for all below it.
+    void dconfWrote(const QString &prefix, const QStringList &changes, const QString &)
+    {
+        for (const QString &change : changes) {
+            const QString path = prefix + change;
+            if (path.startsWith(kGnomeSettings) || kGnomeSettings.startsWith(path)) {
+                m_written();
+                return;
+            }
+        }
+    }
+    void kdeChanged(int type, int)
+    {
+        if (type == kKdePaletteChanged)
+            m_written();
     }
 
 private:
-    std::function<void(const QVariant &)> m_said;
+    std::function<void(const QVariant &)> m_portalSaid;
+    std::function<void()> m_written;
 };
 #endif
 } // namespace
@@ -87,8 +113,7 @@ ContrastWatch::ContrastWatch(QObject *parent) : QObject(parent), m_wish(desktopH
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMs);
     connect(&m_settle, &QTimer::timeout, this, &ContrastWatch::reread);
-    askPortal();
-    watchFiles();
+    askDesktop();
     watchWindows();
     watchBrowser();
 }
@@ -111,27 +136,36 @@ ContrastWatch::~ContrastWatch()
 // no portal or it has no such key, the settings files stand. Connecting to
 // the session bus waits for the bus's answer (a round trip, and QtDBus's
 // own thread started), which the first picture would wait for too: that is
-// done on a thread of its own, and the question asked once it is done.
-void ContrastWatch::askPortal()
+// done on a thread of its own, and the rest once it is done.
+void ContrastWatch::askDesktop()
 {
 #ifdef QUENDRIX_FREEDESKTOP
     m_connecting = QThread::create([this] {
-        if (QDBusConnection::sessionBus().isConnected())
-            QMetaObject::invokeMethod(this, &ContrastWatch::listenToPortal, Qt::QueuedConnection);
+        const bool onBus = QDBusConnection::sessionBus().isConnected();
+        QMetaObject::invokeMethod(this, onBus ? &ContrastWatch::listenToBus : &ContrastWatch::watchFiles,
+                                  Qt::QueuedConnection);
     });
     m_connecting->start();
 #endif
 }
 
-void ContrastWatch::listenToPortal()
+// GNOME's and KDE's settings tell each change on the bus, as their own
+// programs hear it; watching their files instead would make every close
+// wait for the kernel to let go of the watch (some 15 ms).
+void ContrastWatch::listenToBus()
 {
 #ifdef QUENDRIX_FREEDESKTOP
     QDBusConnection bus = QDBusConnection::sessionBus();
     // Listening first, so that a change while the question is on its way
     // is not lost.
-    auto *listener = new PortalListener([this](const QVariant &value) { portalSaid(value); }, this);
+    auto *listener =
+        new BusListener([this](const QVariant &value) { portalSaid(value); }, [this] { m_settle.start(); }, this);
     bus.connect(kPortal, kPortalPath, kSettings, QStringLiteral("SettingChanged"), listener,
                 SLOT(settingChanged(QString, QString, QDBusVariant)));
+    bus.connect({}, QStringLiteral("/ca/desrt/dconf/Writer/user"), QStringLiteral("ca.desrt.dconf.Writer"),
+                QStringLiteral("Notify"), listener, SLOT(dconfWrote(QString, QStringList, QString)));
+    bus.connect({}, QStringLiteral("/KGlobalSettings"), QStringLiteral("org.kde.KGlobalSettings"),
+                QStringLiteral("notifyChange"), listener, SLOT(kdeChanged(int, int)));
     // Read, not ReadOne: Debian 12's portal (1.16) knows only Read.
     QDBusMessage question = QDBusMessage::createMethodCall(kPortal, kPortalPath, kSettings, QStringLiteral("Read"));
     question << kAppearance << kContrast;
@@ -143,6 +177,8 @@ void ContrastWatch::listenToPortal()
             portalSaid(reply.argumentAt(0));
         call->deleteLater();
     });
+    // A change written while the bus was being reached.
+    m_settle.start();
 #endif
 }
 
@@ -165,6 +201,7 @@ void ContrastWatch::portalSaid(const QVariant &value)
 #endif
 }
 
+// Without a session bus nothing tells a change: the files are watched.
 // dconf and KDE write a new file and rename it over the old one, which the
 // folder sees; a file written in place is seen as the file.
 void ContrastWatch::watchFiles()
@@ -191,6 +228,8 @@ void ContrastWatch::watchFiles()
         watch();
         m_settle.start();
     });
+    // A change written while the bus was being tried.
+    m_settle.start();
 #endif
 }
 

@@ -6,7 +6,8 @@
 //   waiting for the answer, and its change signal (Linux desktops that
 //   offer it);
 // - where the portal has no such key: the files GNOME's and KDE's settings
-//   live in, watched for the desktop's writes;
+//   live in, read again when their word on the bus says they changed, or,
+//   with no session bus, when the files change;
 // - Windows' message that its contrast theme changed;
 // - a browser's word that it starts or stops forcing its colours.
 #pragma once
@@ -36,8 +37,8 @@ signals:
     void changed();
 
 private:
-    void askPortal();
-    void listenToPortal();
+    void askDesktop();
+    void listenToBus();
     void watchFiles();
     void watchWindows();
     void watchBrowser();
