@@ -75,9 +75,15 @@ QFont formFont(double zoom)
     return sansFont(kFormFontPixels, false, zoom);
 }
 
+// The faces show the window's own captions, whose every letter the face
+// has: Qt need not set up a list of faces to take missing letters from
+// (about 2.5 million instructions of the start). The note, which shows
+// what a pupil types, keeps the window's face and its fallbacks.
 QFont faceFont(Face face, double zoom)
 {
-    return sansFont(pixelHeight(face), true, zoom);
+    QFont font = sansFont(pixelHeight(face), true, zoom);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
 }
 
 std::vector<QFont> windowFaces(double zoom)
