@@ -3,7 +3,9 @@
 // Start-up probe: builds either the real window ("form") or a bare window with
 // one standard Qt widget per control of the same table ("floor"), shows it,
 // and exits as soon as it has painted once. Prints the milliseconds from
-// entering main() to that first paint; bench/startup.sh times whole processes.
+// entering main() to that first paint, and the moment of that paint on the
+// system's monotonic clock, so that bench/startup_time.py can tell the start
+// from the process's end.
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <chrono>
 #include <cstdio>
 
 #include "design/formlayout.h"
@@ -28,7 +31,10 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
-            std::printf("%.3f\n", m_clock.nsecsElapsed() / 1e6);
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::printf("%.3f %.3f\n", m_clock.nsecsElapsed() / 1e6,
+                        std::chrono::duration<double, std::milli>(now).count());
+            std::fflush(stdout);
             // At once: what either window leaves for after its first
             // picture (the program's icon) is not part of the start.
             QCoreApplication::exit(0);
