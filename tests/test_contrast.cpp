@@ -10,6 +10,7 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
@@ -94,14 +95,23 @@ QString kdeglobals()
 }
 
 // KDE's colour scheme, written as its settings write it: the file, then
-// the word to every program on the bus that the palette changed.
-void setKdeScheme(const QByteArray &colours)
+// the word to every program on the bus that the palette changed; or as
+// kwriteconfig --notify writes it: the file, and KConfig's word of which
+// keys changed.
+void setKdeScheme(const QByteArray &colours, bool byKConfig = false)
 {
     writeFile(kdeglobals(), colours);
     if (!onBus())
         return;
-    QDBusMessage word = QDBusMessage::createSignal("/KGlobalSettings", "org.kde.KGlobalSettings", "notifyChange");
-    word << 0 << 0; // the palette, and an argument it leaves unused
+    QDBusMessage word;
+    if (byKConfig) {
+        word = QDBusMessage::createSignal("/kdeglobals", "org.kde.kconfig.notify", "ConfigChanged");
+        word << QVariant::fromValue(
+            QMap<QString, QByteArrayList>{{"Colors:Window", {"BackgroundNormal", "ForegroundNormal"}}});
+    } else {
+        word = QDBusMessage::createSignal("/KGlobalSettings", "org.kde.KGlobalSettings", "notifyChange");
+        word << 0 << 0; // the palette, and an argument it leaves unused
+    }
     QDBusConnection::sessionBus().send(word);
 }
 
@@ -138,6 +148,8 @@ private slots:
             return;
         }
         QVERIFY2(onBus(), "no session bus: run through contrast_session.sh");
+        qDBusRegisterMetaType<QByteArrayList>();
+        qDBusRegisterMetaType<QMap<QString, QByteArrayList>>();
         QVERIFY2(setGnomeSwitch(false), "gsettings did not set GNOME's switch (dconf's service missing?)");
     }
     void cleanup()
@@ -191,6 +203,7 @@ void TestContrast::followsTheDesktop_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QColor>("background");
     QTest::newRow("KDE's colour scheme") << "kde" << QColor(Qt::black);
+    QTest::newRow("KDE's colours, by kwriteconfig --notify") << "kconfig" << QColor(Qt::black);
     QTest::newRow("GNOME's switch, through dconf") << "gnome" << QColor(Qt::white);
     QTest::newRow("the settings portal's contrast") << "portal" << QColor(Qt::white);
 }
@@ -203,9 +216,10 @@ void TestContrast::followsTheDesktop()
     QFETCH(QString, source);
     QFETCH(QColor, background);
     auto turn = [&](bool on) {
-        if (source == "kde")
+        if (source == "kde" || source == "kconfig")
             setKdeScheme(on ? "[Colors:Window]\nBackgroundNormal=0,0,0\nForegroundNormal=255,255,0\n"
-                            : "[Colors:Window]\nBackgroundNormal=239,240,241\nForegroundNormal=35,38,39\n");
+                            : "[Colors:Window]\nBackgroundNormal=239,240,241\nForegroundNormal=35,38,39\n",
+                         source == "kconfig");
         else if (source == "gnome")
             QVERIFY(setGnomeSwitch(on));
         else

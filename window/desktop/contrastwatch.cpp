@@ -80,6 +80,9 @@ public slots:
         if (type == kKdePaletteChanged)
             m_written();
     }
+    // KDE's settings file, written with the word to its readers (KConfig's
+    // Notify, as kwriteconfig --notify writes): which keys of which groups.
+    void kdeFileWritten(const QDBusMessage &) { m_written(); }
 
 private:
     std::function<void(const QVariant &)> m_portalSaid;
@@ -150,7 +153,7 @@ void ContrastWatch::askDesktop()
 }
 
 // GNOME's and KDE's settings tell each change on the bus, as their own
-// programs hear it; watching their files instead would make every close
+// programs hear it (KDE's colour settings send both of its words); watching their files instead would make every close
 // wait for the kernel to let go of the watch (some 15 ms).
 void ContrastWatch::listenToBus()
 {
@@ -166,6 +169,9 @@ void ContrastWatch::listenToBus()
                 QStringLiteral("Notify"), listener, SLOT(dconfWrote(QString, QStringList, QString)));
     bus.connect({}, QStringLiteral("/KGlobalSettings"), QStringLiteral("org.kde.KGlobalSettings"),
                 QStringLiteral("notifyChange"), listener, SLOT(kdeChanged(int, int)));
+    bus.connect({}, QStringLiteral("/kdeglobals"), QStringLiteral("org.kde.kconfig.notify"),
+                QStringLiteral("ConfigChanged"), QStringLiteral("a{saay}"), listener,
+                SLOT(kdeFileWritten(QDBusMessage)));
     // Read, not ReadOne: Debian 12's portal (1.16) knows only Read.
     QDBusMessage question = QDBusMessage::createMethodCall(kPortal, kPortalPath, kSettings, QStringLiteral("Read"));
     question << kAppearance << kContrast;
