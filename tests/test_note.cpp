@@ -19,6 +19,7 @@
 #endif
 
 #include "formfixture.h"
+#include "glyphs.h"
 #include "testmain.h"
 #include "widgets/infonote.h"
 
@@ -92,6 +93,7 @@ private slots:
     void pasteShapes_data();
     void pasteShapes();
     void limitIsVisible();
+    void lettersOfEveryScript();
     void contextMenuSpeaksGerman();
     void contextMenuLeftToRight();
     void hungOwnerIsNotWaitedFor_data();
@@ -224,6 +226,20 @@ void TestNote::limitIsVisible()
 }
 
 // Qt's own words in the note, its context menu, are German like the window.
+// A pupil may write in any script: letters the window's faces lack are
+// taken from the machine's other faces, not drawn as boxes (DejaVu Sans has
+// these, tools/setup installs it).
+void TestNote::lettersOfEveryScript()
+{
+#ifdef Q_OS_WASM
+    QSKIP("the page brings its face for other scripts later (test_web)");
+#endif
+    note->insertPlainText(
+        QStringLiteral(" Grüße, 1 € \u10D2\u10D0\u10DB\u10D0\u10E0\u10EF\u10DD\u10D1\u10D0 "
+                       "\u0645\u0631\u062D\u0628\u0627 \u0417\u0434\u0440\u0430\u0432\u0441\u0442\u0432\u0443\u0439"));
+    QCOMPARE(boxesIn(note), 0);
+}
+
 void TestNote::contextMenuSpeaksGerman()
 {
     std::unique_ptr<QMenu> menu(note->createStandardContextMenu());

@@ -5,7 +5,6 @@
 // page's elements do to the window. The page's half is stood in for by a
 // recorder that keeps every call.
 #include <QFile>
-#include <QGlyphRun>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,6 +18,7 @@
 #include "browser/warmup.h"
 #include "browser/webmirror.h"
 #include "formfixture.h"
+#include "glyphs.h"
 #include "testmain.h"
 
 using emscripten::val;
@@ -267,20 +267,6 @@ val bytesForPage(const QByteArray &bytes)
     return val::global("Uint8Array")
         .new_(val(
             emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char *>(bytes.constData()))));
-}
-
-// Letters of `note` laid out as boxes: in none of the faces it has.
-int boxesIn(const QTextEdit *note)
-{
-    QTextLayout layout(note->toPlainText(), note->font());
-    layout.beginLayout();
-    while (layout.createLine().isValid()) {
-    }
-    layout.endLayout();
-    int boxes = 0;
-    for (const QGlyphRun &run : layout.glyphRuns())
-        boxes += run.glyphIndexes().count(0);
-    return boxes;
 }
 
 } // namespace

@@ -75,22 +75,26 @@ QFont formFont(double zoom)
     return sansFont(kFormFontPixels, false, zoom);
 }
 
-// The faces show the window's own captions, whose every letter the face
-// has: Qt need not set up a list of faces to take missing letters from
-// (about 2.5 million instructions of the start). The note, which shows
-// what a pupil types, keeps the window's face and its fallbacks.
 QFont faceFont(Face face, double zoom)
 {
-    QFont font = sansFont(pixelHeight(face), true, zoom);
+    return sansFont(pixelHeight(face), true, zoom);
+}
+
+// The captions are the window's own, and the face has their every letter:
+// Qt need not set up a list of faces to take missing letters from (about
+// half a million instructions of the start for each).
+QFont captionFont(Face face, double zoom)
+{
+    QFont font = faceFont(face, zoom);
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
 std::vector<QFont> windowFaces(double zoom)
 {
-    std::vector<QFont> faces{formFont(zoom)};
+    std::vector<QFont> faces{formFont(zoom), faceFont(Face::F11, zoom)};
     for (const Face face : {Face::F32, Face::F16, Face::F13, Face::F11})
-        faces.push_back(faceFont(face, zoom));
+        faces.push_back(captionFont(face, zoom));
     return faces;
 }
 

@@ -25,7 +25,7 @@ HeaderPanel::Columns headerColumns(double zoom)
     const ControlEntry &exponent = layoutEntry(QString::fromLatin1(kExponentLabel));
     const ControlEntry &places = layoutEntry(exponent.parent); // the header it raises its "p" in
     const QString tail = HeaderPanel::split(places.caption).tail;
-    const double tailWidth = QFontMetricsF(faceFont(*places.face, zoom)).horizontalAdvance(tail);
+    const double tailWidth = QFontMetricsF(captionFont(*places.face, zoom)).horizontalAdvance(tail);
     columns.tailLeft = zoomed(exponent.geometry.x(), zoom) - tailWidth;
     return columns;
 }
@@ -43,8 +43,9 @@ void applyGeometry(const ControlEntry &entry, QWidget *control, double zoom)
 {
     control->setGeometry(zoomed(entry.geometry, zoom));
     // Controls without a face of their own take the window's, zoomed with it.
+    // The note shows what a pupil types, in any script.
     if (entry.face)
-        control->setFont(faceFont(*entry.face, zoom));
+        control->setFont(entry.kind == Kind::Memo ? faceFont(*entry.face, zoom) : captionFont(*entry.face, zoom));
     if (auto *header = qobject_cast<HeaderPanel *>(control))
         header->setColumns(headerColumns(zoom));
     // The note's margin around its text: Qt's default, four design pixels.
