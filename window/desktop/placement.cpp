@@ -108,7 +108,8 @@ namespace {
 QMarginsF frameOf(QWindow *window)
 {
     const QPlatformWindow *platform = window->handle();
-    const qreal platformPixels = platform ? window->devicePixelRatio() / platform->devicePixelRatio() : 1;
+    [[maybe_unused]] const qreal platformPixels =
+        platform ? window->devicePixelRatio() / platform->devicePixelRatio() : 1;
     QMarginsF shadow;
 #ifdef QUENDRIX_HAVE_WAYLAND
     shadow = QMarginsF(decorationShadow(window)) / platformPixels;
