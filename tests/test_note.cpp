@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMimeData>
 #include <QScopeGuard>
@@ -228,15 +229,27 @@ void TestNote::limitIsVisible()
 // Qt's own words in the note, its context menu, are German like the window.
 // A pupil may write in any script: letters the window's faces lack are
 // taken from the machine's other faces, not drawn as boxes (DejaVu Sans has
-// these, tools/setup installs it).
+// these, tools/setup installs it). Windows has faces for them too (Sylfaen,
+// Segoe UI); under Wine only the scripts its faces have are asked for.
 void TestNote::lettersOfEveryScript()
 {
 #ifdef Q_OS_WASM
     QSKIP("the page brings its face for other scripts later (test_web)");
 #endif
-    note->insertPlainText(
-        QStringLiteral(" Grüße, 1 € \u10D2\u10D0\u10DB\u10D0\u10E0\u10EF\u10DD\u10D1\u10D0 "
-                       "\u0645\u0631\u062D\u0628\u0627 \u0417\u0434\u0440\u0430\u0432\u0441\u0442\u0432\u0443\u0439"));
+    const QList<std::pair<QFontDatabase::WritingSystem, QString>> scripts{
+        {QFontDatabase::Latin, QStringLiteral("Grüße, 1 €")},
+        {QFontDatabase::Georgian, QStringLiteral("\u10D2\u10D0\u10DB\u10D0\u10E0\u10EF\u10DD\u10D1\u10D0")},
+        {QFontDatabase::Arabic, QStringLiteral("\u0645\u0631\u062D\u0628\u0627")},
+        {QFontDatabase::Cyrillic, QStringLiteral("\u0417\u0434\u0440\u0430\u0432\u0441\u0442\u0432\u0443\u0439")}};
+    QStringList typed;
+    for (const auto &[system, text] : scripts) {
+#ifdef Q_OS_WIN
+        if (QFontDatabase::families(system).isEmpty())
+            continue;
+#endif
+        typed << text;
+    }
+    note->insertPlainText(' ' + typed.join(' '));
     QCOMPARE(boxesIn(note), 0);
 }
 
