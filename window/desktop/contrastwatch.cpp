@@ -153,8 +153,9 @@ void ContrastWatch::askDesktop()
 }
 
 // GNOME's and KDE's settings tell each change on the bus, as their own
-// programs hear it (KDE's colour settings send both of its words); watching their files instead would make every close
-// wait for the kernel to let go of the watch (some 15 ms).
+// programs hear it (KDE's colour settings send both of its words).
+// Watching their files instead would make every end of the program wait
+// for the kernel to let go of the watch (some 15 ms).
 void ContrastWatch::listenToBus()
 {
 #ifdef QUENDRIX_FREEDESKTOP
