@@ -10,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextEdit>
-#include <QTextLayout>
 #include <emscripten.h>
 #include <emscripten/val.h>
 

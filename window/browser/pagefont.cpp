@@ -24,9 +24,10 @@ bool addFontFromPage(const emscripten::val &bytes)
         .call<void>("set", bytes);
     if (QFontDatabase::addApplicationFontFromData(data) == -1)
         return false;
-    // Qt 6.4 keeps the faces to fall back on as it found them before
-    // (QFontDatabasePrivate::addAppFont clears its engines, not that list):
-    // letters looked up before this face came would never find it.
+    // Qt keeps the faces to fall back on as it found them before
+    // (QFontDatabasePrivate::addAppFont clears its engines, not that list;
+    // so in 6.4 and in later versions' source alike, hence no version
+    // check): letters looked up before this face came would never find it.
     QFontDatabasePrivate::instance()->fallbacksCache.clear();
     // And a text box keeps its text laid out with the faces it had.
     for (QWidget *widget : QApplication::allWidgets())
