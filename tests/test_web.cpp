@@ -4,14 +4,18 @@
 // reader finds there, the focus, the announcements, the end) and what the
 // page's elements do to the window. The page's half is stood in for by a
 // recorder that keeps every call.
+#include <QBackingStore>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPaintEvent>
 #include <QTextEdit>
 #include <emscripten.h>
 #include <emscripten/val.h>
+#include <qpa/qplatformbackingstore.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "browser/pagefont.h"
 #include "browser/warmup.h"
@@ -88,6 +92,7 @@ private slots:
 
     void saysNothingBeforeTheWindowShows();
     void paintedAheadShowsTheSamePicture();
+    void firstPictureIsPaintedOnce();
     void controlsAsAScreenReaderFindsThem_data();
     void controlsAsAScreenReaderFindsThem();
     void stateFollowsEveryAction();
@@ -140,6 +145,46 @@ void TestWeb::paintedAheadShowsTheSamePicture()
     settle();
     QCOMPARE(form.grab().toImage(), plain);
     QCOMPARE(mirrored().value("A7")["label"].toString(), "A, Position 7, Stellenwert 128: 0");
+}
+
+namespace {
+
+// Counts the whole pictures a window is painted.
+struct WholePaints : QObject {
+    explicit WholePaints(QWidget *window) : window(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window && event->type() == QEvent::Paint &&
+            static_cast<QPaintEvent *>(event)->rect() == window->rect())
+            ++count;
+        return false;
+    }
+    QWidget *window;
+    int count = 0;
+};
+
+} // namespace
+
+// Shown, the window is painted whole once, at its first expose, and that
+// picture is the whole window. On a page the expose comes in the browser's
+// next frame, before Qt's next pass over its posted events; a repaint posted
+// at the show then painted it whole a second time and held the page as long
+// again.
+void TestWeb::firstPictureIsPaintedOnce()
+{
+    quendrix::TForm1 form;
+    WholePaints paints(&form);
+    quendrix::web::showPaintedOnce(&form);
+    QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::SynchronousDelivery>(form.windowHandle(),
+                                                                                           QRegion(form.rect()));
+    QCOMPARE(paints.count, 1);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    settle();
+    QCOMPARE(paints.count, 1);
+    const qreal ratio = form.devicePixelRatioF();
+    QImage shown = form.backingStore()->handle()->toImage().copy(QRect(QPoint(0, 0), form.size() * ratio));
+    shown.setDevicePixelRatio(ratio);
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), form.grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 void TestWeb::controlsAsAScreenReaderFindsThem_data()

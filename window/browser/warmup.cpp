@@ -3,6 +3,7 @@
 #include "browser/warmup.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QImage>
@@ -114,6 +115,15 @@ void warmPainting(QWidget *window, Step then)
             painting->left.push_back(widget);
     std::reverse(painting->left.begin(), painting->left.end()); // taken from the back
     paintSome(painting);
+}
+
+void showPaintedOnce(QWidget *window)
+{
+    window->show();
+    // The expose paints all of it, whichever comes first.
+    QCoreApplication::removePostedEvents(window, QEvent::UpdateLater);
+    for (QWidget *widget : window->findChildren<QWidget *>())
+        QCoreApplication::removePostedEvents(widget, QEvent::UpdateLater);
 }
 
 } // namespace quendrix::web

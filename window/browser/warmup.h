@@ -31,4 +31,10 @@ void warmLogging();
 // The window stays as it was: hidden, and not told to the page.
 void warmPainting(QWidget *window, Step then);
 
+// Shows the window, painted once. In a browser Qt paints a window whole at
+// its first expose, in the frame after it is shown; showing also posts each
+// widget a repaint of its own, which painted the window whole a second time
+// in the task after, before a pupil could do anything.
+void showPaintedOnce(QWidget *window);
+
 } // namespace quendrix::web

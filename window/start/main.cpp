@@ -121,7 +121,7 @@ void startInSteps(int argc, char *argv[])
                  inTurns(setUp);
              },
              [] { inTurns(loadingFaces()); }, [] { inTurns(warmingControls()); }, [] { form = new quendrix::TForm1; },
-             [] { warmPainting(form, [] { form->show(); }); }});
+             [] { warmPainting(form, [] { showPaintedOnce(form); }); }});
 }
 #endif
 
