@@ -52,10 +52,9 @@ def replace(pattern, by):
 icon = base64.b64encode((site / 'quendrix.svg').read_bytes()).decode()
 replace(r'<link rel="icon" href="[^"]*" type="image/svg\+xml">',
         f'<link rel="icon" href="data:image/svg+xml;base64,{icon}" type="image/svg+xml">')
-# Nothing to fetch: no touch icon, no manifest, no script preloaded.
+# Nothing to fetch: no touch icon, no manifest.
 replace(r'<link rel="apple-touch-icon" [^>]*>\n', '')
 replace(r'<link rel="manifest" [^>]*>\n', '')
-replace(r'<!-- The program\'s script comes with the page.*?<link rel="preload" [^>]*>\n', '')
 replace(r'<!-- Every file the page takes carries its version.*?-->\n', '')
 replace(r'<link rel="stylesheet" href="[^"]*">',
         '<style>\n' + (site / 'page.css').read_text(encoding='utf-8') + '</style>')
