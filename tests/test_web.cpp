@@ -20,6 +20,7 @@
 #include "browser/pagefont.h"
 #include "browser/warmup.h"
 #include "browser/webmirror.h"
+#include "design/formlayout.h"
 #include "formfixture.h"
 #include "glyphs.h"
 #include "testmain.h"
@@ -106,17 +107,23 @@ private slots:
 
 // The page shows the window at the first word of its controls: a window
 // built in one step and shown in the next must not have the page show it
-// with its controls unnamed.
+// with its controls unnamed. Described ahead as if shown, it tells the page
+// nothing either, and once shown it tells all, hidden ones as hidden.
 void TestWeb::saysNothingBeforeTheWindowShows()
 {
     calls("mirror");
     auto form = std::make_unique<quendrix::TForm1>();
+    for (const quendrix::web::Step &step : form->findChild<quendrix::web::PageMirror *>()->describingAhead())
+        step();
     settle();
     QVERIFY2(calls("mirror").isEmpty(), "the page was told of a window that had not shown yet");
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     settle();
-    QCOMPARE(mirrored().value("A7")["label"].toString(), "A, Position 7, Stellenwert 128: 0");
+    const QHash<QString, QJsonObject> told = mirrored();
+    QCOMPARE(told.size(), qsizetype(quendrix::formLayout().size()));
+    QCOMPARE(told.value("A7")["label"].toString(), "A, Position 7, Stellenwert 128: 0");
+    QVERIFY(told.value("Info")["hidden"].toBool());
 }
 
 // Before it shows, the window is painted on the side, a few controls per

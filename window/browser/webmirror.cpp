@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -130,13 +131,13 @@ void PageMirror::scheduleRefresh()
     });
 }
 
-QJsonObject PageMirror::describe(QWidget *control, const QString &parent) const
+QJsonObject PageMirror::describe(QWidget *control, const QString &parent, Seen seen) const
 {
     QJsonObject item{
         {"name", control->objectName()}, {"parent", parent}, {"order", readingOrder().value(control->objectName())}};
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
     const QAccessible::State state = iface ? iface->state() : QAccessible::State();
-    const bool shown = iface && control->isVisibleTo(m_form) && !state.invisible;
+    const bool shown = iface && (seen == Seen::AsShown || (control->isVisibleTo(m_form) && !state.invisible));
     item["hidden"] = !shown;
     if (!shown)
         return item;
@@ -163,6 +164,30 @@ QJsonObject PageMirror::describe(QWidget *control, const QString &parent) const
     return item;
 }
 
+// The page's elements stand in the window itself where the control does.
+QString PageMirror::parentOnPage(const QString &parent) const
+{
+    return parent == m_form->objectName() ? QString() : parent;
+}
+
+std::vector<Step> PageMirror::describingAhead()
+{
+    constexpr size_t kPerStep = 12; // a few milliseconds' worth on a slow machine
+    std::vector<Step> steps;
+    for (size_t from = 0; from < formLayout().size(); from += kPerStep)
+        steps.push_back([mirror = QPointer(this), from] {
+            if (!mirror)
+                return;
+            const std::vector<ControlEntry> &entries = formLayout();
+            QJsonArray items;
+            for (size_t i = from; i < std::min(from + kPerStep, entries.size()); ++i)
+                if (auto *control = mirror->m_form->findChild<QWidget *>(entries[i].name))
+                    items.append(mirror->describe(control, mirror->parentOnPage(entries[i].parent), Seen::AsShown));
+            (void)QJsonDocument(items).toJson(QJsonDocument::Compact);
+        });
+    return steps;
+}
+
 void PageMirror::refresh()
 {
     // The page shows the window at the first word of its controls; a window
@@ -175,8 +200,7 @@ void PageMirror::refresh()
         auto *control = m_form->findChild<QWidget *>(entry.name);
         if (!control)
             continue;
-        const QString parent = entry.parent == m_form->objectName() ? QString() : entry.parent;
-        const QJsonObject item = describe(control, parent);
+        const QJsonObject item = describe(control, parentOnPage(entry.parent));
         if (m_sent.value(entry.name) == item)
             continue;
         m_sent.insert(entry.name, item);

@@ -14,6 +14,9 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
+#include <vector>
+
+#include "browser/turns.h"
 
 class QWidget;
 
@@ -30,6 +33,12 @@ public:
     void activate(const QString &name, const QString &action);
     void focus(const QString &name);
 
+    // Every control described once as if the window showed, a few per
+    // step, and nothing sent: the first description compiles all the code
+    // it calls, which held the page for long in one stretch as the window
+    // showed. Taken before the window shows.
+    [[nodiscard]] std::vector<Step> describingAhead();
+
     // The mirror as it stands, as sent: for the tests.
     [[nodiscard]] QJsonObject item(const QString &name) const { return m_sent.value(name); }
 
@@ -39,7 +48,9 @@ protected:
 private:
     void scheduleRefresh();
     void refresh();
-    [[nodiscard]] QJsonObject describe(QWidget *control, const QString &parent) const;
+    enum class Seen { AsItIs, AsShown };
+    [[nodiscard]] QJsonObject describe(QWidget *control, const QString &parent, Seen seen = Seen::AsItIs) const;
+    [[nodiscard]] QString parentOnPage(const QString &parent) const;
 
     QWidget *m_form;
     QPointer<QWidget> m_focused;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "browser/warmup.h"
+#include "browser/webmirror.h"
 #endif
 
 #ifdef Q_OS_UNIX
@@ -92,8 +93,8 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
 // in steps, a turn of the browser's event loop each: the program's static
 // set-up with main(), Qt's logging rules, Qt itself, the application's
 // settings part by part, the window's faces one by one, a control of each
-// kind made on the side, the window, its controls painted on the side a
-// few milliseconds at a time, and its first picture. main() returns at
+// kind made on the side, the window, its controls described for the page
+// and painted on the side a few at a time, and its first picture. main() returns at
 // once; the application and the window live as long as the page, and Qt's
 // event loop runs in the browser's without exec().
 struct Arguments {
@@ -121,6 +122,10 @@ void startInSteps(int argc, char *argv[])
                  inTurns(setUp);
              },
              [] { inTurns(loadingFaces()); }, [] { inTurns(warmingControls()); }, [] { form = new quendrix::TForm1; },
+             [] {
+                 if (auto *mirror = form->findChild<PageMirror *>())
+                     inTurns(mirror->describingAhead());
+             },
              [] { warmPainting(form, [] { showPaintedOnce(form); }); }});
 }
 #endif
