@@ -25,6 +25,22 @@ for (const [name, id] of [['program', 'quendrix-wasm'], ['wideFont', 'quendrix-w
     sources[name] = 'data:application/gzip;base64,' + held.textContent.trim();
 }
 
-load();
+// The program's files are asked for once the page has shown its loading
+// note, so that the browser puts the note on the screen before it starts on
+// the program's megabytes. A page that shows nothing yet (a tab in the
+// background) asks a moment later all the same.
+function afterFirstPicture(then) {
+  let started = false;
+  const once = () => {
+    if (!started) {
+      started = true;
+      then();
+    }
+  };
+  requestAnimationFrame(() => setTimeout(once));
+  setTimeout(once, 1000);
+}
+
+afterFirstPicture(load);
 offline();
 about();
