@@ -26,9 +26,12 @@ for (const [name, id] of [['program', 'quendrix-wasm'], ['wideFont', 'quendrix-w
 }
 
 // The program's files are asked for once the page has shown its loading
-// note, so that the browser puts the note on the screen before it starts on
-// the program's megabytes. A page that shows nothing yet (a tab in the
-// background) asks a moment later all the same.
+// note (the browser's first contentful paint), so that the browser puts the
+// note on the screen before it starts on the program's megabytes. A page
+// that has painted nothing after 0.3 s (a tab in the background, a
+// browser whose graphics are still starting) asks all the same.
+const FIRST_PICTURE_WAIT_MS = 300;
+
 function afterFirstPicture(then) {
   let started = false;
   const once = () => {
@@ -37,8 +40,17 @@ function afterFirstPicture(then) {
       then();
     }
   };
-  requestAnimationFrame(() => setTimeout(once));
-  setTimeout(once, 1000);
+  if (window.PerformanceObserver && PerformanceObserver.supportedEntryTypes?.includes('paint')) {
+    new PerformanceObserver((list, observer) => {
+      if (list.getEntriesByName('first-contentful-paint').length) {
+        observer.disconnect();
+        setTimeout(once);
+      }
+    }).observe({ type: 'paint', buffered: true });
+  } else {
+    requestAnimationFrame(() => setTimeout(once));
+  }
+  setTimeout(once, FIRST_PICTURE_WAIT_MS);
 }
 
 afterFirstPicture(load);
