@@ -15,10 +15,13 @@
 #include <QTextEdit>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
 #include "design/formlayout.h"
 #include "form/tform1.h"
 #include "start/app.h"
+#include "start/fontsahead.h"
 
 namespace {
 
@@ -88,11 +91,16 @@ int main(int argc, char *argv[])
 {
     QElapsedTimer clock;
     clock.start();
+    const bool floor = argc > 1 && std::strcmp(argv[1], "floor") == 0;
+    // The program's whole start: its fonts set up beside Qt's, the
+    // application set-up, what the desktop asks of the colours, then the
+    // form.
+    std::optional<quendrix::FontsAhead> fonts;
+    if (!floor)
+        fonts.emplace();
     QApplication app(argc, argv);
-    const bool floor = app.arguments().value(1) == "floor";
-    // The program's whole start: the application set-up, what the desktop
-    // asks of the colours, then the form.
     if (!floor) {
+        fonts->join();
         quendrix::initApplication();
         quendrix::useRequestedContrast(false);
     }

@@ -69,6 +69,23 @@ if command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null; then
         sleep 0.1
       done
       kill $pid; exit 1' "$program"
+  # A launcher's startup id reaches the desktop, which then stops its busy
+  # cursor: Qt sends it to the root window once the window shows, in
+  # messages of 20 bytes ("remove: ID=" and the id, 32 here, so two).
+  expect "startup id handed on" 0 'startup id sent' -- env -u QT_QPA_PLATFORM DESKTOP_STARTUP_ID=quendrix-check_TIME0 \
+    xvfb-run -a sh -c 'seen=$(mktemp); xev -root -event property >"$seen" 2>&1 & watcher=$!
+      # Listening once it hears a change of its own.
+      for _ in $(seq 100); do
+        xprop -root -f _QUENDRIX_CHECK 8s -set _QUENDRIX_CHECK 1
+        grep -q _QUENDRIX_CHECK "$seen" && break
+        sleep 0.1
+      done
+      "$0" & pid=$!
+      for _ in $(seq 100); do
+        [ "$(grep -c "(_NET_STARTUP_INFO" "$seen")" -eq 2 ] && { echo startup id sent; break; }
+        sleep 0.1
+      done
+      kill $pid $watcher; rm -f "$seen"' "$program"
 fi
 
 exit $failed

@@ -26,6 +26,7 @@
 #include "form/tform1.h"
 #include "start/app.h"
 #include "start/commandline.h"
+#include "start/fontsahead.h"
 
 namespace {
 
@@ -143,7 +144,9 @@ int main(int argc, char *argv[])
     startInSteps(argc, argv);
     return 0;
 #else
+    quendrix::FontsAhead fonts;
     QApplication app(argc, argv);
+    fonts.join();
     quendrix::initApplication();
     quendrix::useRequestedContrast(quendrix::asksHighContrast(argc, argv));
     quendrix::TForm1 form;
