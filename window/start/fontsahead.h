@@ -9,9 +9,9 @@
 namespace quendrix {
 
 // Qt's first font waits for fontconfig to read its settings and every font
-// cache: some 7 ms, a tenth of the start on X11. Connecting to the display
-// takes longer, most of it waiting, and needs no font. So fontconfig is set
-// up beside it: from before the QApplication is made until just after.
+// cache. Connecting to the display takes longer, most of it waiting, and
+// needs no font. So fontconfig is set up beside it: from before the
+// QApplication is made until just after (docs/testing.md has what it saves).
 // Nothing is done where Qt finds fonts without fontconfig (Windows, a
 // browser).
 class FontsAhead {
