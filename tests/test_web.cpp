@@ -39,6 +39,7 @@ void installRecordingPage()
           room() { return { width: 1600, height: 1000 }; },
           fit(w, h) { this.calls.push(['fit', w + 'x' + h]); },
           mirror(json) { this.calls.push(['mirror', json]); },
+          described() { this.calls.push(['described', '']); },
           focus(name) { this.calls.push(['focus', name]); },
           announce(text) { this.calls.push(['announce', text]); },
           ended() { this.calls.push(['ended', '']); },
@@ -76,7 +77,13 @@ void settle()
 }
 
 struct PageFixture : FormFixture {
-    PageFixture() { settle(); }
+    PageFixture()
+    {
+        // The first word of the window's controls goes in turns.
+        if (!QTest::qWaitFor([this] { return mirror()->toldAll(); }))
+            qFatal("the page was never told the window's controls");
+        settle();
+    }
     quendrix::web::PageMirror *mirror() const { return form->findChild<quendrix::web::PageMirror *>(); }
 };
 
@@ -92,6 +99,7 @@ private slots:
     }
 
     void saysNothingBeforeTheWindowShows();
+    void firstWordGoesInTurns();
     void paintedAheadShowsTheSamePicture();
     void firstPictureIsPaintedOnce();
     void controlsAsAScreenReaderFindsThem_data();
@@ -117,13 +125,46 @@ void TestWeb::saysNothingBeforeTheWindowShows()
         step();
     settle();
     QVERIFY2(calls("mirror").isEmpty(), "the page was told of a window that had not shown yet");
+    QVERIFY(calls("described").isEmpty());
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    settle();
+    QTRY_VERIFY(form->findChild<quendrix::web::PageMirror *>()->toldAll());
     const QHash<QString, QJsonObject> told = mirrored();
     QCOMPARE(told.size(), qsizetype(quendrix::formLayout().size()));
     QCOMPARE(told.value("A7")["label"].toString(), "A, Position 7, Stellenwert 128: 0");
     QVERIFY(told.value("Info")["hidden"].toBool());
+    QCOMPARE(calls("described").size(), 1);
+}
+
+// The first word describes every control and has the page make a stand-in
+// for each, which in one stretch held the page for long: it goes a dozen a
+// turn, and the page hears that all are told only at its end. What changes
+// meanwhile reaches the page too, also in a dozen already told.
+void TestWeb::firstWordGoesInTurns()
+{
+    calls("mirror");
+    calls("described");
+    quendrix::TForm1 form;
+    auto *mirror = form.findChild<quendrix::web::PageMirror *>();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // One pass of Qt's loop, one turn.
+    QStringList first;
+    for (int pass = 0; pass < 100 && first.isEmpty(); ++pass) {
+        QCoreApplication::processEvents();
+        first = calls("mirror");
+    }
+    QCOMPARE(first.size(), 1);
+    const qsizetype firstDozen = QJsonDocument::fromJson(first.first().toUtf8()).array().size();
+    QVERIFY2(firstDozen > 0 && firstDozen <= 12, qPrintable(QString::number(firstDozen)));
+    QVERIFY(!mirror->toldAll());
+    QVERIFY(calls("described").isEmpty());
+    QTest::mouseClick(form.control(u"A7"), Qt::LeftButton);
+    QTRY_VERIFY(mirror->toldAll());
+    QCOMPARE(calls("described").size(), 1);
+    settle();
+    QCOMPARE(mirror->item("A7")["label"].toString(), "A, Position 7, Stellenwert 128: 1");
+    QCOMPARE(mirror->item("ALabel")["label"].toString(), "Wert von A: 128");
 }
 
 // Before it shows, the window is painted on the side, a few controls per
@@ -149,6 +190,7 @@ void TestWeb::paintedAheadShowsTheSamePicture()
     QVERIFY(calls("mirror").isEmpty());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(form.findChild<quendrix::web::PageMirror *>()->toldAll());
     settle();
     QCOMPARE(form.grab().toImage(), plain);
     QCOMPARE(mirrored().value("A7")["label"].toString(), "A, Position 7, Stellenwert 128: 0");

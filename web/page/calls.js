@@ -46,9 +46,13 @@ window.quendrixPage = {
     for (const item of JSON.parse(json))
       parents.add(update(item).parentNode);
     parents.forEach(reorder);
+  },
+  // Every control of the shown window is told (the first time, in a few
+  // calls of mirror above, a turn each).
+  described() {
     page.mirrored = true;
-    // In a task of its own: the stand-ins above and the window's first
-    // layout and focus below took too long in one on a slow machine.
+    // In a task of its own: the window's first layout and focus took too
+    // long with the last stand-ins on a slow machine.
     nextTask().then(reveal);
   },
   focus(name) {

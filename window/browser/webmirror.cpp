@@ -30,6 +30,10 @@ using emscripten::val;
 
 PageMirror *current = nullptr;
 
+// Controls described in one turn where the window's are described in
+// turns: a few milliseconds' worth on a slow machine.
+constexpr size_t kPerTurn = 12;
+
 void send(const char *what, const QString &text)
 {
     const val p = page();
@@ -172,15 +176,14 @@ QString PageMirror::parentOnPage(const QString &parent) const
 
 std::vector<Step> PageMirror::describingAhead()
 {
-    constexpr size_t kPerStep = 12; // a few milliseconds' worth on a slow machine
     std::vector<Step> steps;
-    for (size_t from = 0; from < formLayout().size(); from += kPerStep)
+    for (size_t from = 0; from < formLayout().size(); from += kPerTurn)
         steps.push_back([mirror = QPointer(this), from] {
             if (!mirror)
                 return;
             const std::vector<ControlEntry> &entries = formLayout();
             QJsonArray items;
-            for (size_t i = from; i < std::min(from + kPerStep, entries.size()); ++i)
+            for (size_t i = from; i < std::min(from + kPerTurn, entries.size()); ++i)
                 if (auto *control = mirror->m_form->findChild<QWidget *>(entries[i].name))
                     items.append(mirror->describe(control, mirror->parentOnPage(entries[i].parent), Seen::AsShown));
             (void)QJsonDocument(items).toJson(QJsonDocument::Compact);
@@ -190,25 +193,74 @@ std::vector<Step> PageMirror::describingAhead()
 
 void PageMirror::refresh()
 {
-    // The page shows the window at the first word of its controls; a window
-    // built but not shown yet (its start goes in steps) has every control
-    // invisible, and says nothing until it shows.
+    // The page shows the window at the word that all its controls are
+    // told; a window built but not shown yet (its start goes in steps) has
+    // every control invisible, and says nothing until it shows.
     if (!m_form->isVisible())
         return;
+    if (m_telling) {
+        m_changedWhileTelling = true;
+        return;
+    }
+    if (!m_told) {
+        tellInTurns();
+        return;
+    }
+    tellChanged(0, formLayout().size());
+    tellFocus();
+}
+
+// The first word describes every control, and the page makes a stand-in
+// for each: in one stretch it held the page for long as the window first
+// showed. So it goes a dozen controls a turn, each dozen sent as it is
+// described, and then the word that all are told.
+void PageMirror::tellInTurns()
+{
+    m_telling = true;
+    std::vector<Step> steps;
+    for (size_t from = 0; from < formLayout().size(); from += kPerTurn)
+        steps.push_back([mirror = QPointer(this), from] {
+            if (mirror)
+                mirror->tellChanged(from, std::min(from + kPerTurn, formLayout().size()));
+        });
+    steps.push_back([mirror = QPointer(this)] {
+        if (!mirror)
+            return;
+        mirror->m_telling = false;
+        mirror->m_told = true;
+        send("described", {});
+        mirror->tellFocus();
+        // What changed meanwhile in a dozen already told.
+        if (mirror->m_changedWhileTelling) {
+            mirror->m_changedWhileTelling = false;
+            mirror->scheduleRefresh();
+        }
+    });
+    inTurns(steps);
+}
+
+// The controls of the layout table's entries [from, to) whose description
+// is not what the page was last told.
+void PageMirror::tellChanged(size_t from, size_t to)
+{
+    const std::vector<ControlEntry> &entries = formLayout();
     QJsonArray changed;
-    for (const ControlEntry &entry : formLayout()) {
-        auto *control = m_form->findChild<QWidget *>(entry.name);
+    for (size_t i = from; i < to; ++i) {
+        auto *control = m_form->findChild<QWidget *>(entries[i].name);
         if (!control)
             continue;
-        const QJsonObject item = describe(control, parentOnPage(entry.parent));
-        if (m_sent.value(entry.name) == item)
+        const QJsonObject item = describe(control, parentOnPage(entries[i].parent));
+        if (m_sent.value(entries[i].name) == item)
             continue;
-        m_sent.insert(entry.name, item);
+        m_sent.insert(entries[i].name, item);
         changed.append(item);
     }
     if (!changed.isEmpty())
         send("mirror", QString::fromUtf8(QJsonDocument(changed).toJson(QJsonDocument::Compact)));
+}
 
+void PageMirror::tellFocus()
+{
     QWidget *focused = QApplication::focusWidget();
     if (focused != m_focused) {
         m_focused = focused;

@@ -41,6 +41,8 @@ public:
 
     // The mirror as it stands, as sent: for the tests.
     [[nodiscard]] QJsonObject item(const QString &name) const { return m_sent.value(name); }
+    // Whether the page was told every control of the shown window: for the tests.
+    [[nodiscard]] bool toldAll() const { return m_told; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -48,6 +50,9 @@ protected:
 private:
     void scheduleRefresh();
     void refresh();
+    void tellInTurns();
+    void tellChanged(size_t from, size_t to);
+    void tellFocus();
     enum class Seen { AsItIs, AsShown };
     [[nodiscard]] QJsonObject describe(QWidget *control, const QString &parent, Seen seen = Seen::AsItIs) const;
     [[nodiscard]] QString parentOnPage(const QString &parent) const;
@@ -56,6 +61,9 @@ private:
     QPointer<QWidget> m_focused;
     QHash<QString, QJsonObject> m_sent;
     bool m_pending = false;
+    bool m_told = false;    // every control, once the window showed
+    bool m_telling = false; // that first word, in turns
+    bool m_changedWhileTelling = false;
 };
 
 } // namespace quendrix::web
