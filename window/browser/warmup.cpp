@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <memory>
+#include <qpa/qplatformintegrationfactory_p.h>
 
 #include "design/fonts.h"
 #include "widgets/headerpanel.h"
@@ -59,6 +61,12 @@ void warmLogging()
 {
     static const QLoggingCategory category("quendrix.start");
     (void)category.isDebugEnabled();
+}
+
+void warmPlatformLookup()
+{
+    (void)QPlatformIntegrationFactory::keys();
+    (void)QLibraryInfo::path(QLibraryInfo::PrefixPath);
 }
 
 std::vector<Step> loadingFaces()

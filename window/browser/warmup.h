@@ -19,6 +19,11 @@ namespace quendrix::web {
 // category.
 void warmLogging();
 
+// Before Qt starts: what its start looks up first, once on the side, so that
+// the browser has compiled it: the platform plugins' descriptions, and
+// where Qt's settings file would be.
+void warmPlatformLookup();
+
 // Two steps for each of the window's faces: its engine, its shaping.
 [[nodiscard]] std::vector<Step> loadingFaces();
 

@@ -92,7 +92,7 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
 // it can neither draw nor answer a key or a screen reader; on a slow machine
 // the start in one stretch held it for a second and more. So the start goes
 // in steps, a turn of the browser's event loop each: the program's static
-// set-up with main(), Qt's logging rules, Qt itself, the application's
+// set-up with main(), Qt's logging rules, what Qt's start looks up first, Qt itself, the application's
 // settings part by part, the window's faces one by one, a control of each
 // kind made on the side, the window, its controls described for the page
 // and painted on the side a few at a time, and its first picture. main() returns at
@@ -114,7 +114,7 @@ void startInSteps(int argc, char *argv[])
     arguments.argc = argc;
     static quendrix::TForm1 *form = nullptr;
     using namespace quendrix::web;
-    inTurns({warmLogging, [] { new QApplication(arguments.argc, arguments.argv.data()); },
+    inTurns({warmLogging, warmPlatformLookup, [] { new QApplication(arguments.argc, arguments.argv.data()); },
              [] {
                  std::vector<Step> setUp = quendrix::applicationSetUp();
                  setUp.push_back([] {
