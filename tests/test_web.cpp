@@ -60,6 +60,16 @@ QStringList calls(const char *kind)
     return result;
 }
 
+// The kinds of the page's calls since the last look, oldest first, kept.
+QStringList callsInOrder()
+{
+    const char *json = emscripten_run_script_string("JSON.stringify(globalThis.quendrixPage.calls.map(c => c[0]))");
+    QStringList result;
+    for (const QJsonValue &v : QJsonDocument::fromJson(json).array())
+        result << v.toString();
+    return result;
+}
+
 // Every control the page was told of, by name, as last told.
 QHash<QString, QJsonObject> mirrored()
 {
@@ -327,8 +337,15 @@ void TestWeb::focusAndAnnouncements()
     QCOMPARE(calls("focus").value(0), "Ende");
 
     QTest::keyClick(f.get("Ende"), Qt::Key_Tab, Qt::ShiftModifier);
+    settle();
+    calls("mirror");
     f.click("A0");
     settle();
+    // After what the click changed: the page says only what the focused
+    // control's new description does not.
+    const QStringList order = callsInOrder();
+    QVERIFY2(order.contains("mirror") && order.lastIndexOf("mirror") < order.indexOf("announce"),
+             qPrintable(order.join(' ')));
     const QStringList said = calls("announce");
     QVERIFY2(said.join('|').contains("A = 1"), qPrintable(said.join('|')));
 }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <utility>
 
 #include "access/accessibility.h"
 #include "access/readingorder.h"
@@ -109,8 +110,14 @@ PageMirror::~PageMirror()
 bool PageMirror::eventFilter(QObject *watched, QEvent *event)
 {
     // Each announcement shows the notice anew, with the message as its name.
-    if (event->type() == QEvent::Show && watched->objectName() == QLatin1String(kNoticeName))
-        send("announce", static_cast<QWidget *>(watched)->accessibleName());
+    // It goes to the page after what its action changed (refresh), so that
+    // the page finds the new focus and descriptions there and says again
+    // only what they do not say; sent at once, it came before them where
+    // the page was slow.
+    if (event->type() == QEvent::Show && watched->objectName() == QLatin1String(kNoticeName)) {
+        m_announcements << static_cast<QWidget *>(watched)->accessibleName();
+        scheduleRefresh();
+    }
     if (mayChangeWhatIsSaid(event->type()))
         scheduleRefresh();
     return false;
@@ -208,6 +215,7 @@ void PageMirror::refresh()
     }
     tellChanged(0, formLayout().size());
     tellFocus();
+    tellAnnouncements();
 }
 
 // The first word describes every control, and the page makes a stand-in
@@ -230,6 +238,7 @@ void PageMirror::tellInTurns()
         mirror->m_told = true;
         send("described", {});
         mirror->tellFocus();
+        mirror->tellAnnouncements();
         // What changed meanwhile in a dozen already told.
         if (mirror->m_changedWhileTelling) {
             mirror->m_changedWhileTelling = false;
@@ -257,6 +266,12 @@ void PageMirror::tellChanged(size_t from, size_t to)
     }
     if (!changed.isEmpty())
         send("mirror", QString::fromUtf8(QJsonDocument(changed).toJson(QJsonDocument::Compact)));
+}
+
+void PageMirror::tellAnnouncements()
+{
+    for (const QString &announcement : std::exchange(m_announcements, {}))
+        send("announce", announcement);
 }
 
 void PageMirror::tellFocus()

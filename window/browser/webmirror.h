@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <vector>
 
 #include "browser/turns.h"
@@ -53,6 +54,7 @@ private:
     void tellInTurns();
     void tellChanged(size_t from, size_t to);
     void tellFocus();
+    void tellAnnouncements();
     enum class Seen { AsItIs, AsShown };
     [[nodiscard]] QJsonObject describe(QWidget *control, const QString &parent, Seen seen = Seen::AsItIs) const;
     [[nodiscard]] QString parentOnPage(const QString &parent) const;
@@ -60,6 +62,7 @@ private:
     QWidget *m_form;
     QPointer<QWidget> m_focused;
     QHash<QString, QJsonObject> m_sent;
+    QStringList m_announcements; // since the last word to the page
     bool m_pending = false;
     bool m_told = false;    // every control, once the window showed
     bool m_telling = false; // that first word, in turns
