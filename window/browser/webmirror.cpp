@@ -110,14 +110,12 @@ PageMirror::~PageMirror()
 bool PageMirror::eventFilter(QObject *watched, QEvent *event)
 {
     // Each announcement shows the notice anew, with the message as its name.
-    // It goes to the page after what its action changed (refresh), so that
-    // the page finds the new focus and descriptions there and says again
-    // only what they do not say; sent at once, it came before them where
-    // the page was slow.
-    if (event->type() == QEvent::Show && watched->objectName() == QLatin1String(kNoticeName)) {
+    // It goes to the page after what its action changed (refresh, which the
+    // show asks for below), so that the page finds the new focus and
+    // descriptions there and says again only what they do not say; sent at
+    // once, it came before them where the page was slow.
+    if (event->type() == QEvent::Show && watched->objectName() == QLatin1String(kNoticeName))
         m_announcements << static_cast<QWidget *>(watched)->accessibleName();
-        scheduleRefresh();
-    }
     if (mayChangeWhatIsSaid(event->type()))
         scheduleRefresh();
     return false;

@@ -92,12 +92,13 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
 // it can neither draw nor answer a key or a screen reader; on a slow machine
 // the start in one stretch held it for a second and more. So the start goes
 // in steps, a turn of the browser's event loop each: the program's static
-// set-up with main(), Qt's logging rules, what Qt's start looks up first, Qt itself, the application's
-// settings part by part, the window's faces one by one, a control of each
-// kind made on the side, the window, its controls described for the page
-// and painted on the side a few at a time, and its first picture. main() returns at
-// once; the application and the window live as long as the page, and Qt's
-// event loop runs in the browser's without exec().
+// set-up with main(), Qt's logging rules, what Qt's start looks up first,
+// Qt itself, the application's settings part by part, the window's faces one
+// by one, a control of each kind made on the side, the window, its controls
+// described for the page and painted on the side a few at a time, and its
+// first picture. main() returns at once; the application and the window live
+// as long as the page, and Qt's event loop runs in the browser's without
+// exec().
 struct Arguments {
     int argc = 0;
     std::vector<QByteArray> texts; // main()'s own are gone once it returns
