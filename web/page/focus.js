@@ -42,9 +42,15 @@ window.addEventListener('keydown', (e) => {
   if (plainTab && page.module && page.module.quendrixTabLeaves(!e.shiftKey)) {
     e.stopPropagation();
     // Where the browser finds nothing to go to (Chromium, backwards, after
-    // the note had the focus), the canvas lets go of the focus itself.
+    // the note had the focus), the canvas lets go of the focus itself; not
+    // where it has left and is back already (a quick click or a screen
+    // reader's move into the program again), which must keep it.
+    let left = false;
+    const leaving = () => { left = true; };
+    canvas.addEventListener('blur', leaving, { once: true });
     setTimeout(() => {
-      if (document.activeElement === canvas)
+      canvas.removeEventListener('blur', leaving);
+      if (!left && document.activeElement === canvas)
         canvas.blur();
     }, 50);
   }
