@@ -6,6 +6,8 @@
 // here names the rule, not the window.
 #include <QTest>
 
+#include <cmath>
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -43,6 +45,7 @@ private slots:
     void zoomedOuter();
     void commandLine_data();
     void commandLine();
+    void greysLuminance();
     void edgeColour_data();
     void edgeColour();
     void kdeColourScheme_data();
@@ -292,6 +295,20 @@ void TestRules::edgeColour()
         QVERIFY2(contrastRatio(edge, surround) >= std::min(ratio, furthest), qPrintable(edge.name()));
         const int nearer = edge.red() + (relativeLuminance(surround) > relativeLuminance(edge) ? 1 : -1);
         QVERIFY(contrastRatio(QColor(nearer, nearer, nearer), surround) < ratio);
+    }
+}
+
+// Each grey's luminance is WCAG's, from black's 0 to white's 1, to the last
+// digits: the channels' light is worked out ahead, not by std::pow.
+void TestRules::greysLuminance()
+{
+    QCOMPARE(relativeLuminance(Qt::black), 0.0);
+    QCOMPARE(relativeLuminance(Qt::white), 1.0);
+    for (int level = 0; level < 256; ++level) {
+        const double c = level / 255.0;
+        const double wcag = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        QVERIFY2(std::abs(relativeLuminance(QColor(level, level, level)) - wcag) < 1e-12,
+                 qPrintable(QString::number(level)));
     }
 }
 

@@ -3,7 +3,8 @@
 #include "design/contrast.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
+#include <cstddef>
 #include <map>
 #include <utility>
 
@@ -11,10 +12,39 @@ namespace quendrix {
 
 namespace {
 
+// The fifth root of 0 < a <= 1 by Newton's method, which from 1 comes down
+// to it without overshooting; at compile time, where std::pow is not.
+constexpr double fifthRoot(double a)
+{
+    double r = 1;
+    for (int i = 0; i < 100; ++i) {
+        const double r4 = r * r * r * r;
+        const double next = (4 * r + a / r4) / 5;
+        if (next >= r)
+            break;
+        r = next;
+    }
+    return r;
+}
+
+// sRGB's light from a channel's value, (c + 0.055) / 1.055 raised to 2.4
+// above the dark end. Worked out once for all 256 values when the program
+// is built: a window asks for hundreds while it starts, and std::pow's
+// tables would cost its start more of the C library's pages than the
+// reckoning takes.
+constexpr std::array<double, 256> kLinear = [] {
+    std::array<double, 256> light{};
+    for (int channel = 0; channel < 256; ++channel) {
+        const double c = channel / 255.0;
+        const double x = (c + 0.055) / 1.055, square = x * x;
+        light[channel] = c <= 0.04045 ? c / 12.92 : square * fifthRoot(square);
+    }
+    return light;
+}();
+
 double linear(int channel)
 {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return kLinear[static_cast<std::size_t>(std::clamp(channel, 0, 255))];
 }
 
 } // namespace
