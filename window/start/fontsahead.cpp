@@ -7,6 +7,9 @@
 #ifdef QUENDRIX_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef QUENDRIX_HAVE_XCB
 #include <QtGui/private/qtx11extras_p.h>
 #endif
@@ -33,6 +36,14 @@ FontsAhead::FontsAhead()
         m_tookStartupId = true;
         qunsetenv(kStartupId);
     }
+#ifdef __GLIBC__
+    // One heap for all threads. A thread's first allocation would otherwise
+    // open a heap of its own, and what fontconfig frees after reading its
+    // settings would stay there, of no use to the window: about a fifth of
+    // a megabyte for as long as the program runs. Qt's own threads (the
+    // display's, D-Bus's) allocate little and seldom.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     try {
         m_setUp = std::thread([] { FcInit(); });
     } catch (const std::system_error &) {
