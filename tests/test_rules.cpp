@@ -6,11 +6,10 @@
 // here names the rule, not the window.
 #include <QTest>
 
-#include <cmath>
-
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <cmath>
 
 #include "access/narration.h"
 #include "design/contrast.h"
