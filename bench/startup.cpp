@@ -60,8 +60,11 @@ QWidget *plainWidget(quendrix::Kind kind, QWidget *parent)
         return new QPushButton("0", parent);
     case Kind::Radio:
         return new QRadioButton(parent);
-    case Kind::Check:
-        return new QCheckBox(parent);
+    case Kind::Check: {
+        auto *box = new QCheckBox(parent);
+        box->setChecked(true);
+        return box;
+    }
     case Kind::Memo:
         return new QTextEdit(parent);
     default:
@@ -69,8 +72,9 @@ QWidget *plainWidget(quendrix::Kind kind, QWidget *parent)
     }
 }
 
-// The floor: the same number and kinds of controls in the same places, with
-// none of the window's fonts, colours, painting or logic.
+// The floor: the same number and kinds of controls in the same places and
+// states (every row's switch checked, as the window starts), with none of
+// the window's fonts, colours, painting or logic.
 QWidget *floorWindow()
 {
     auto *window = new QWidget;
