@@ -41,22 +41,49 @@ await_alive() { # PID COMMAND...
 # (on a machine that lacks some of the desktops, the others).
 wanted() { [[ -z ${QUENDRIX_DESKTOPS:-} || $1 =~ $QUENDRIX_DESKTOPS ]]; }
 
-# Each row's desktop function names the row in $row_name. Where its desktop
-# did not start or stopped answering, it says why in $trouble and returns 3.
-row_name= trouble=
+# Each row's desktop function names the row and its desktop (begin_row).
+# Where its desktop did not start or stopped answering, it says why in
+# $trouble and returns 3; the row is tried once more. A desktop that failed
+# twice so is not started again: each later row of it fails at once with
+# what it said (a newcomer whose machine starts none of them learns so in
+# seconds, not after two tries of every row). Trouble of the row's own (a
+# scale the desktop does not offer) sets $row_only and fails that row alone.
+row_name= row_desktop= trouble= row_only=
 ran=() unstarted=()
+declare -A broken=() # desktop -> its trouble, the second time
 row() { # DESKTOP-FUNCTION ARGS...
   local attempt status
   for attempt in 1 2; do
-    row_name= trouble=
+    row_name= row_desktop= trouble= row_only=
     "$@"
     status=$?
+    ((status == 4)) && trouble=${broken[$row_desktop]} && break
     ((status == 3)) || return 0
     ((attempt == 1)) && echo "AGAIN $row_name: $trouble"
   done
-  echo "FAIL $row_name: the desktop failed twice: $trouble"
+  if ((status == 4)); then
+    echo "FAIL $row_name: not started, as $row_desktop failed twice before: $trouble"
+  else
+    echo "FAIL $row_name: the desktop failed twice: $trouble"
+    [ -n "$row_only" ] || broken[$row_desktop]=$trouble
+  fi
   unstarted+=("$row_name")
   failed=1
+}
+
+# Names the row, and says whether to go on with it: not where it is not
+# wanted (the caller returns 0), nor where its desktop failed twice already
+# (the caller returns 4).
+begin_row() { # NAME DESKTOP
+  row_name=$1 row_desktop=$2
+  if ! wanted "$1"; then
+    row_skip=0
+    return 1
+  fi
+  if [ -n "${broken[$2]+set}" ]; then
+    row_skip=4
+    return 1
+  fi
 }
 
 # What the user does with the window is tried on the full-HD rows.
@@ -167,14 +194,13 @@ desktop_name() { # WM
 
 on_x11() { # WM SCREEN SCALE [ENV...]
   local name=$1 extra=("${@:4}") status=0
-  row_name="$name $2 x$3"
-  wanted "$row_name" || return 0
+  begin_row "$name $2 x$3" "$name" || return $row_skip
   # Xvfb picks a free display itself and says which.
   rm -f "$work/display"
   spawn Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   local xvfb=$!
   pids+=($xvfb)
-  patience=150 await test -s "$work/display"
+  patience=150 await_alive $xvfb test -s "$work/display"
   local display=:$(cat "$work/display")
   if ! await xdpyinfo -display "$display"; then
     trouble="Xvfb did not start"
@@ -229,15 +255,14 @@ on_x11() { # WM SCREEN SCALE [ENV...]
 
 on_weston() { # SCREEN SCALE [NAME ENV...]
   local name="weston $1 x$2${3:+ $3}" extra=("${@:4}") status=0
-  row_name=$name
-  wanted "$name" || return 0
+  begin_row "$name" weston || return $row_skip
   local runtime=$work/runtime-$RANDOM socket=quendrix-test-$RANDOM
   mkdir -m 700 "$runtime"
   spawn env XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket="$socket" \
     --width="${1%x*}" --height="${1#*x}" --idle-time=0 --debug >"$work/weston.log" 2>&1 &
   local weston=$!
   pids+=($weston)
-  if ! await test -S "$runtime/$socket"; then
+  if ! await_alive $weston test -S "$runtime/$socket"; then
     trouble="Weston did not start ($(last_words "$work/weston.log"))"
     status=3
   else
@@ -324,8 +349,7 @@ on_gnome_wayland() { # mutter|gnome-shell SCREEN SCALE [QT_SCALE_FACTOR]
   local program=$1
   shift
   local name="$program-wayland $1 x$2${3:+ qt$3}" status=0
-  row_name=$name
-  wanted "$name" || return 0
+  begin_row "$name" "$program-wayland" || return $row_skip
   local runtime=$work/runtime-$RANDOM socket=quendrix-test-$RANDOM home=$work/home-mutter-$RANDOM
   mkdir -m 700 "$runtime"
   mkdir -p "$home/.config/glib-2.0/settings"
@@ -341,8 +365,8 @@ on_gnome_wayland() { # mutter|gnome-shell SCREEN SCALE [QT_SCALE_FACTOR]
     >"$work/$program.log" 2>&1 &
   local compositor=$!
   pids+=($compositor)
-  if ! patience=150 await mutter_state || ! await test -S "$runtime/$socket" ||
-    { [ $program = gnome-shell ] && ! patience=150 await shell_ready; }; then
+  if ! patience=150 await_alive $compositor mutter_state || ! await_alive $compositor test -S "$runtime/$socket" ||
+    { [ $program = gnome-shell ] && ! patience=150 await_alive $compositor shell_ready; }; then
     trouble="$program did not start ($(last_words "$work/$program.log"))"
     status=3
   elif [ $program = gnome-shell ] && ! leave_overview; then
@@ -350,6 +374,7 @@ on_gnome_wayland() { # mutter|gnome-shell SCREEN SCALE [QT_SCALE_FACTOR]
     status=3
   elif ! set_mutter_scale "$1" "$2"; then
     trouble="$program offers no scale $2 for $1, or did not take it"
+    row_only=1
     status=3
   else
     # In GNOME's usual layout the shell's own pixels are the screen's.
@@ -375,8 +400,7 @@ on_gnome_wayland() { # mutter|gnome-shell SCREEN SCALE [QT_SCALE_FACTOR]
 # process without that privilege may not start.
 on_kwin_wayland() { # SCREEN SCALE
   local name="kwin-wayland $1 x$2" status=0
-  row_name=$name
-  wanted "$name" || return 0
+  begin_row "$name" kwin-wayland || return $row_skip
   local runtime=$work/runtime-$RANDOM socket=quendrix-test-$RANDOM
   mkdir -m 700 "$runtime"
   [ -x "$work/kwin_wayland" ] || cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
@@ -402,7 +426,7 @@ on_kwin_wayland() { # SCREEN SCALE
     --no-global-shortcuts >"$work/kwin.log" 2>&1 &
   local kwin=$!
   pids+=($kwin)
-  if ! patience=150 await test -S "$runtime/$socket"; then
+  if ! patience=150 await_alive $kwin test -S "$runtime/$socket"; then
     trouble="KWin did not start ($(last_words "$work/kwin.log"))"
     status=3
   else
