@@ -3,12 +3,13 @@
 // Keys and focus: which keys are the browser's, Tab out of the program at
 // its ends, and where a screen reader finds the focus (the canvas, an
 // application, naming the focused control's stand-in).
-import { SETTLE_MS, mirrorEl, page, setAttr } from './state.js';
+import { SETTLE_MS, client, mirrorEl, page, setAttr } from './state.js';
 
 export const focusState = {
   activeStandIn: null, // the id of the stand-in of the control with the focus
   onCanvas: false,     // the focus rests on the canvas, not yet on a stand-in
   away: !document.hasFocus(), // the browser window is in the background
+  activeSince: 0,      // when the browser window last came to the front
   describedAt: -Infinity,  // when the focused stand-in's description last changed
   focusMovedAt: -Infinity, // when the program's focus last moved
 };
@@ -80,6 +81,22 @@ export function afterFocusTold(then) {
   requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(then, SETTLE_MS)));
 }
 
+// A screen reader told that the page has loaded, or that its window has
+// come to the front, takes a moment to set itself down in it (Orca: up to
+// half a second on a quiet machine, reading the page's start as it does).
+// A focus that comes sooner it takes for the page's own first focus: it
+// says the loading note's heading and stays in browse mode, where the keys
+// are its own. So the program takes the focus a second after both at the
+// soonest (on all but the quickest starts that has long passed), and a
+// moment after what the page has just changed, to be told apart from it.
+const SETTLE_IN_PAGE_MS = 1000;
+
+export function afterPageTold(then) {
+  const loaded = performance.getEntriesByType('navigation')[0]?.loadEventEnd || 0;
+  const settled = Math.max(loaded, focusState.activeSince) + SETTLE_IN_PAGE_MS - performance.now();
+  setTimeout(then, Math.max(SETTLE_MS, settled));
+}
+
 export function restOnCanvas() {
   focusState.onCanvas = true;
   showActiveStandIn();
@@ -121,8 +138,36 @@ window.addEventListener('blur', () => {
 });
 window.addEventListener('focus', () => {
   focusState.away = false;
-  if (page.canvas && document.activeElement === page.canvas)
+  focusState.activeSince = performance.now();
+  if (page.canvas && document.activeElement === page.canvas) {
     restOnCanvas();
-  else
+    afterFocusTold(enterAgain);
+  } else {
     showActiveStandIn();
+  }
 });
+
+// A screen reader told that the browser window is active after the canvas
+// has taken the focus (the page loaded behind another window, or the pupil
+// comes back to it) starts afresh on the window in browse mode, and the
+// canvas, already focused, tells it of no change: it says nothing of the
+// program, and its arrows and Space stay its own. So the focus leaves the
+// canvas and comes back once the window's activation has been told: a move
+// into the application, which the screen reader says, turning to its focus
+// mode for it. The focus rests on the canvas's box in between, long enough
+// to be told: a browser tells the screen reader of the focus where it is at
+// its next frame (two moves in one are none), and the page itself would not
+// do (Orca in Chromium goes back from it to where it was, the canvas). The
+// program hears of neither move.
+function enterAgain() {
+  const canvas = page.canvas;
+  if (!canvas || document.activeElement !== canvas || !document.hasFocus())
+    return;
+  client.tabIndex = -1;
+  client.focus({ preventScroll: true });
+  afterFocusTold(() => {
+    if (document.activeElement === client && document.hasFocus())
+      canvas.focus({ preventScroll: true });
+    client.removeAttribute('tabindex');
+  });
+}

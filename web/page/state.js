@@ -41,10 +41,12 @@ export function show(id) {
   windowEl.classList.toggle('running', id === 'window');
 }
 
+// Only what changes is written: a browser tells a screen reader of a name
+// or description written again as of a change, and it is said once more.
 export function setAttr(element, name, value) {
   if (value === undefined || value === null || value === '')
     element.removeAttribute(name);
-  else
+  else if (element.getAttribute(name) !== String(value))
     element.setAttribute(name, String(value));
 }
 

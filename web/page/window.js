@@ -4,7 +4,7 @@
 // window's reveal once the program runs and has told its controls, and the
 // page's room as the browser window changes.
 import { $, addressOf, client, mirrorEl, page, show, sources, windowEl } from './state.js';
-import { afterFocusTold, watchCanvasFocus } from './focus.js';
+import { afterFocusTold, afterPageTold, restOnCanvas, watchCanvasFocus } from './focus.js';
 import { Problem, failed, forbiddenByPolicy } from './messages.js';
 import { unpacked } from './loading.js';
 import { keep } from './offline.js';
@@ -74,18 +74,28 @@ export function reveal() {
   // mode, and the arrows and Space would not reach the program.
   $('loading').classList.add('unseen');
   windowEl.classList.add('running');
-  // A page of its own takes the focus, as any application does; one inside
-  // another page (a learning platform's course) leaves it where the pupil
-  // has it, until they enter the program with Tab, a click or a touch.
-  if (!framed)
-    page.canvas.focus({ preventScroll: true });
-  afterFocusTold(() => {
+  markFirstPicture();
+  addWideFont(page.module);
+  const noteLeaves = () => afterFocusTold(() => {
     $('loading').classList.remove('unseen');
     if (windowEl.classList.contains('running'))
       show('window');
   });
-  markFirstPicture();
-  addWideFont(page.module);
+  // A page of its own takes the focus, as any application does (unless
+  // the pupil has put it somewhere meanwhile); one inside another page (a
+  // learning platform's course) leaves it where the pupil has it, until
+  // they enter the program with Tab, a click or a touch.
+  if (framed)
+    return noteLeaves();
+  // The canvas is named as it will be with the focus now, well ahead of
+  // it, so that the screen reader is told of it once, with the focus:
+  // Chromium tells of a description given shortly before once more, after.
+  restOnCanvas();
+  afterPageTold(() => {
+    if (page.canvas && [document.body, null].includes(document.activeElement))
+      page.canvas.focus({ preventScroll: true });
+    noteLeaves();
+  });
 }
 
 // Marked, for the benchmarks, once the window shows with its picture. Qt
