@@ -133,9 +133,10 @@ wayland_memory=${QUENDRIX_MEMORY_KB:-60000}
 # puts in $desktop_alive fails), the desktop is at fault: the row is tried
 # again, with the test's last words as the trouble.
 run() { # NAME ENV...
-  local name=$1
+  local name=$1 status=0
   shift
-  if env -u DISPLAY -u WAYLAND_DISPLAY "$@" "$test" >"$work/out" 2>&1; then
+  env -u DISPLAY -u WAYLAND_DISPLAY "$@" timeout --kill-after=5 "$row_limit" "$test" >"$work/out" 2>&1 || status=$?
+  if ((status == 0)); then
     # What it saw, and where it checked less, why (a window the window
     # manager maximized is only checked to hold every control whole).
     echo "PASS $name: $(grep -E 'QINFO|SKIP' "$work/out" | grep -vE "not on (X11|Wayland)|measured on request|checked on each desktop's full-HD rows" |
@@ -145,13 +146,18 @@ run() { # NAME ENV...
       paste -sd ' ')"
     return 3
   else
-    echo "FAIL $name"
+    # A test that hangs is ended (no desktop's fault, which another try
+    # would mend, but the program's or Qt's), and the rows after it go on.
+    ((status == 124 || status == 137)) && echo "FAIL $name: the test did not end within $row_limit s" ||
+      echo "FAIL $name"
     sed 's/^/    /' "$work/out"
     failed=1
   fi
   ran+=("$name")
 }
 desktop_alive=()
+# A row's test that has not ended after this many seconds has hung.
+row_limit=${QUENDRIX_ROW_LIMIT:-300}
 
 # How each window manager is started on a display of its own: GNOME's and
 # KDE's want a D-Bus session, and to replace whatever manages the screen.
