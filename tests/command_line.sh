@@ -40,6 +40,19 @@ expect "--help" 0 '^Aufruf: quendrix' '--high-contrast' '^-platform NAME' -- "${
 expect "-h" 0 '^Aufruf: quendrix' 'GEOMETRIE' -- "${nodisplay[@]}" "$program" -h
 expect "--version" 0 "^quendrix $version\$" -- "${nodisplay[@]}" "$program" --version
 expect "--version after a Qt option" 0 "^quendrix $version\$" -- "${nodisplay[@]}" "$program" -style fusion --version
+# German, whatever language the system speaks; another only on request,
+# help and messages too; a language it does not know: one line, status 2.
+expect "German whatever the locale" 0 '^Aufruf: quendrix' '^-platform NAME' -- \
+  env LANG=en_US.UTF-8 LANGUAGE=uk LC_ALL=C.UTF-8 "${nodisplay[@]}" "$program" --help
+expect "--language en" 0 '^Usage: quendrix' 'uk, tr, ar, ru, pl$' '^-platform NAME' -- \
+  "${nodisplay[@]}" "$program" --language en --help
+expect "--language=uk" 0 '^Використання: quendrix' '^-platform' -- "${nodisplay[@]}" "$program" --language=uk --help
+expect "--language de" 0 '^Aufruf: quendrix' '^-platform NAME' -- "${nodisplay[@]}" "$program" --language de --help
+expect "a message in the language asked" 2 '^quendrix: unknown option "--frob"; quendrix --help' -- \
+  "$program" --language en --frob
+expect "unknown language" 2 '^quendrix: unbekannte Sprache "xx"; es gibt de, en, uk, tr, ar, ru, pl$' -- \
+  "$program" --language xx
+expect "no language given" 2 '^quendrix: unbekannte Sprache ""; es gibt de, en' -- "$program" --language
 # Where the text cannot be written, they say so and fail.
 expect "--help into a full device" 1 '^quendrix: die Ausgabe ließ sich nicht schreiben' -- \
   "${nodisplay[@]}" sh -c '"$0" --help >/dev/full' "$program"

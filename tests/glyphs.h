@@ -7,10 +7,10 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
-// Letters of `note` laid out as boxes: in none of the faces it has.
-inline int boxesIn(const QTextEdit *note)
+// Letters of `text` laid out as boxes in `font`: in none of the faces it has.
+inline int boxesIn(const QString &text, const QFont &font)
 {
-    QTextLayout layout(note->toPlainText(), note->font());
+    QTextLayout layout(text, font);
     layout.beginLayout();
     while (layout.createLine().isValid()) {
     }
@@ -19,4 +19,9 @@ inline int boxesIn(const QTextEdit *note)
     for (const QGlyphRun &run : layout.glyphRuns())
         boxes += run.glyphIndexes().count(0);
     return boxes;
+}
+
+inline int boxesIn(const QTextEdit *note)
+{
+    return boxesIn(note->toPlainText(), note->font());
 }

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // No caption may be cut off: every text a control can show, at its longest,
-// fits the area the control draws it in with the face this machine resolves.
+// fits the area the control draws it in with the face this machine resolves,
+// and has each of its letters there (none drawn as a box). In German, and in
+// each language the window offers (QUENDRIX_TEST_LANGUAGE, tests/CMakeLists.txt).
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include "design/formlayout.h"
 #include "desktop/zoom.h"
 #include "formfixture.h"
+#include "glyphs.h"
 #include "testmain.h"
 #include "widgets/headerpanel.h"
 
@@ -127,6 +130,7 @@ void TestClipping::captionsFit()
                 ink.height() <= area.height() && metrics.height() <= w->height(),
                 qPrintable(
                     QString("%1: \"%2\" is %3 high in %4").arg(name, text).arg(metrics.height()).arg(area.height())));
+            QVERIFY2(boxesIn(text, w->font()) == 0, qPrintable(QString("%1: \"%2\" has boxes").arg(name, text)));
         }
     }
 }
@@ -144,7 +148,8 @@ void TestClipping::headersFit()
         for (const QString &word : parts.columns)
             QVERIFY(metrics.horizontalAdvance(word) <= lastCell.width());
         const QWidget *exponent = fixture->get("Label8");
-        QVERIFY(metrics.horizontalAdvance(parts.tail) <= exponent->x() - lastCell.right());
+        QVERIFY2(metrics.horizontalAdvance(parts.tail) <= exponent->x() - lastCell.right(), qPrintable(parts.tail));
+        QVERIFY2(boxesIn(parts.tail, header->font()) == 0, qPrintable(parts.tail));
         QVERIFY(metrics.height() <= header->height() - 2 * header->bevelWidth());
     }
 }
@@ -159,6 +164,7 @@ void TestClipping::noteFits()
     const QFontMetricsF metrics(note->font());
     for (const QString &line : note->toPlainText().split('\n'))
         QVERIFY2(metrics.horizontalAdvance(line) <= note->viewport()->width(), qPrintable(line));
+    QCOMPARE(boxesIn(note), 0);
 }
 
 QUENDRIX_TEST_MAIN(TestClipping)

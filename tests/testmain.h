@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main() of every window test: Qt Test's own for widgets, plus the
-// application set-up the program itself does.
+// application set-up the program itself does, in German or in the language
+// QUENDRIX_TEST_LANGUAGE names (a test's own setting; the program reads no
+// such thing).
 #pragma once
 
 #include <QApplication>
@@ -14,7 +16,7 @@
     {                                                                                                                  \
         QApplication app(argc, argv);                                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
-        quendrix::initApplication();                                                                                   \
+        quendrix::initApplication(qEnvironmentVariable("QUENDRIX_TEST_LANGUAGE", "de").toStdString());                 \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \

@@ -3,7 +3,8 @@
 // Renders the window to a PNG, optionally after clicking some controls
 // ("focus:NAME" gives NAME the keyboard focus instead of clicking it,
 // "zoom:STEP" zooms to that step, 0 to 11; "high-contrast" first draws the
-// window as high contrast does, black on white):
+// window as high contrast does, black on white; "language:CODE" in that
+// language, as --language CODE shows it):
 //   QT_QPA_PLATFORM=offscreen quendrix-snapshot window.png [A3 Ops3 focus:Shift zoom:4 ...]
 // Add QT_SCALE_FACTOR=2 to see it as on a high-resolution screen.
 #include <QAbstractButton>
@@ -22,7 +23,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: quendrix-snapshot OUT.png [CONTROL ...]\n");
         return 2;
     }
-    quendrix::initApplication();
+    std::string language = "de";
+    for (const QString &arg : args)
+        if (arg.startsWith("language:"))
+            language = arg.mid(9).toStdString();
+    quendrix::initApplication(language);
     if (args.contains("high-contrast"))
         quendrix::useHighContrast({});
     quendrix::TForm1 form;
@@ -34,7 +39,7 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowActive(&form))
         std::fprintf(stderr, "quendrix-snapshot: the window did not become active\n");
     for (QString name : args.mid(1)) {
-        if (name == "high-contrast")
+        if (name == "high-contrast" || name.startsWith("language:"))
             continue;
         if (name.startsWith("zoom:")) {
             if (!form.setZoomStep(name.mid(5).toInt())) {

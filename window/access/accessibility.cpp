@@ -11,6 +11,7 @@
 
 #include "captions.h"
 #include "design/formlayout.h"
+#include "design/texts.h"
 #include "registerlogic.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/captiontext.h"
@@ -57,15 +58,20 @@ QString describeOperation(const QWidget *radio)
         return values;
     for (const auto *other : radio->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
         if (other->isChecked())
-            return QStringLiteral("Gewählt ist %1. %2").arg(other->accessibleName(), values);
-    return QStringLiteral("Keine Verknüpfung gewählt. ") + values;
+            //: Description of an operation that is not the chosen one. %1: the chosen one ("C = A or B"),
+            //: %2: the values ("A = 3, B = 5, C = 7").
+            return ScreenReader::tr("Gewählt ist %1. %2").arg(other->accessibleName(), values);
+    //: Description of an operation while none is chosen. %1: the values ("A = 3, B = 5, C = 0").
+    return ScreenReader::tr("Keine Verknüpfung gewählt. %1").arg(values);
 }
 
 // A shift: what it starts from, and what it would make B.
 QString describeShift(const QWidget *button, int which)
 {
     const int a = valueShown(button, u'A'), n = shiftCount(button);
-    return QStringLiteral("A = %1, n = %2, B = %3, C = %4. Ergibt B = %5")
+    //: Description of a shift button: the values it starts from, then what it would make B. Keep the
+    //: notation "A = %1, n = %2, B = %3, C = %4" and "B = %5".
+    return ScreenReader::tr("A = %1, n = %2, B = %3, C = %4. Ergibt B = %5")
         .arg(a)
         .arg(n)
         .arg(valueShown(button, u'B'))
@@ -76,9 +82,11 @@ QString describeShift(const QWidget *button, int which)
 // A visibility switch: what it now shows or hides.
 QString describeSwitch(const QWidget *box, const QString &shows)
 {
-    return (static_cast<const QAbstractButton *>(box)->isChecked() ? QStringLiteral("eingeblendet: ")
-                                                                   : QStringLiteral("ausgeblendet: ")) +
-           shows;
+    //: Description of a visibility switch that is on. %1: what it shows ("Zeile A").
+    return static_cast<const QAbstractButton *>(box)->isChecked() ? ScreenReader::tr("eingeblendet: %1").arg(shows)
+                                                                  //: Description of a visibility switch that is
+                                                                  //: off. %1: what it hides ("Zeile A").
+                                                                  : ScreenReader::tr("ausgeblendet: %1").arg(shows);
 }
 
 // What a control's description says, worked out whenever it is asked for.
@@ -207,7 +215,8 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description)
-            return QStringLiteral("n = %1, von %2 bis %3")
+            //: Description of the up-down for n: its value %1, from %2 to %3.
+            return ScreenReader::tr("n = %1, von %2 bis %3")
                 .arg(upDown()->position())
                 .arg(upDown()->minimum())
                 .arg(upDown()->maximum());
@@ -257,8 +266,10 @@ QAccessibleInterface *interfaceFor(const ControlEntry &entry, QWidget *widget)
     const QChar reg = QChar::fromLatin1(entry.reg);
     switch (entry.role) {
     case Role::Cell: {
+        //: A bit cell's name, before its bit (0 or 1): register %1 (A, B or C), bit position %2 (0 to 7),
+        //: place value %3 (1 to 128). Ends with ": ".
         const QString leadIn =
-            QStringLiteral("%1, Position %2, Stellenwert %3: ").arg(reg).arg(entry.index).arg(1 << entry.index);
+            ScreenReader::tr("%1, Position %2, Stellenwert %3: ").arg(reg).arg(entry.index).arg(1 << entry.index);
         if (entry.kind != Kind::Button)
             return new CaptionNamed(widget, QAccessible::StaticText, leadIn);
         const QString registers = QString(reg) + QLatin1Char('C');
@@ -266,7 +277,8 @@ QAccessibleInterface *interfaceFor(const ControlEntry &entry, QWidget *widget)
                               [registers](const QWidget *w) { return valuesNow(w, registers); });
     }
     case Role::Value:
-        return new CaptionNamed(widget, QAccessible::StaticText, QStringLiteral("Wert von %1: ").arg(reg));
+        //: The name of register %1's decimal value, before it ("Wert von A: 130"). Ends with ": ".
+        return new CaptionNamed(widget, QAccessible::StaticText, ScreenReader::tr("Wert von %1: ").arg(reg));
     case Role::NamingLabel:
         return new Unheard(widget);
     case Role::Operation:
@@ -352,7 +364,8 @@ void nameControls(QWidget *form)
             QString heading = captionOf(control(entry.heading));
             if (heading.endsWith(u':'))
                 heading.chop(1);
-            w->setAccessibleName(heading.size() == 1 ? "Register " + heading : heading);
+            //: The name of a register's row. %1: its letter, A, B or C.
+            w->setAccessibleName(heading.size() == 1 ? ScreenReader::tr("Register %1").arg(heading) : heading);
         }
         // The headers as they read; the place values end in "2 hoch p", the
         // exponent being a label of its own on screen.
@@ -360,7 +373,9 @@ void nameControls(QWidget *form)
             QString words = static_cast<BevelPanel *>(w)->caption().simplified();
             for (const ControlEntry &child : formLayout())
                 if (child.parent == entry.name)
-                    words += " hoch " + child.caption;
+                    //: The headers as heard: the place values' header ends in 2 to the power of p. %1: the
+                    //: header's words up to the 2, %2: the p.
+                    words = ScreenReader::tr("%1 hoch %2").arg(words, child.caption);
             w->setAccessibleName(words);
         }
     }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "access/accessibility.h"
+#include "design/texts.h"
 #include "widgets/captiontext.h"
 
 namespace quendrix {
@@ -71,8 +72,10 @@ void KeyboardRules::sayIfChosen(QAbstractButton *button, const QKeyEvent *key)
     auto *radio = qobject_cast<QRadioButton *>(button);
     if (!radio || !m_targets.group.contains(radio) || !radio->isChecked() || key->isAutoRepeat())
         return;
-    announce(m_form,
-             QStringLiteral("%1 ist schon gewählt. C = %2").arg(radio->accessibleName(), captionOf(m_targets.cValue)));
+    announce(
+        m_form,
+        //: Said when the chosen operation %1 ("C = A or B") is pressed again; C's value %2 follows.
+        ScreenReader::tr("%1 ist schon gewählt. C = %2").arg(radio->accessibleName(), captionOf(m_targets.cValue)));
 }
 
 // Chosen first, then focused: a screen reader hears the button it lands on
@@ -128,25 +131,31 @@ QString KeyboardRules::edgeOf(int row, int p, int key) const
     switch (key) {
     case Qt::Key_Left:
         if (p == 7)
-            return QStringLiteral("Position 7 ist die erste der Zeile");
+            //: Said when Left is pressed on a row's first cell.
+            return ScreenReader::tr("Position 7 ist die erste der Zeile");
         break;
     case Qt::Key_Right:
         if (p == 0)
-            return QStringLiteral("Position 0 ist die letzte der Zeile");
+            //: Said when Right is pressed on a row's last cell.
+            return ScreenReader::tr("Position 0 ist die letzte der Zeile");
         break;
     case Qt::Key_Up:
         if (row == 0)
-            return QStringLiteral("Keine Zeile über A");
+            //: Said when Up is pressed in row A.
+            return ScreenReader::tr("Keine Zeile über A");
         break;
     default:
         if (row == 1)
-            return QStringLiteral("Zeile C wird berechnet, nicht gesetzt");
+            //: Said when Down is pressed in row B: C's cells cannot be set.
+            return ScreenReader::tr("Zeile C wird berechnet, nicht gesetzt");
         break;
     }
     const int other = key == Qt::Key_Up ? 0 : key == Qt::Key_Down ? 1 : row;
     if (!m_targets.cells[other][0]->isVisibleTo(m_form))
-        return QStringLiteral("Zeile %1 ist ausgeblendet").arg(QChar::fromLatin1(kRows[other]));
-    return QStringLiteral("Von der Notiz verdeckt");
+        //: Said when an arrow key leads to row %1 (A or B), which is hidden.
+        return ScreenReader::tr("Zeile %1 ist ausgeblendet").arg(QChar::fromLatin1(kRows[other]));
+    //: Said when an arrow key leads to a cell the open note covers.
+    return ScreenReader::tr("Von der Notiz verdeckt");
 }
 
 } // namespace quendrix

@@ -11,6 +11,7 @@
 #include "access/accessibility.h"
 #include "captions.h"
 #include "design/formlayout.h"
+#include "design/texts.h"
 #include "widgets/captiontext.h"
 #include "widgets/updown.h"
 
@@ -34,7 +35,8 @@ QStringList changedValues(const Scene &before, const Scene &after)
 QString valueOf(int r, const Scene &before, const Scene &after)
 {
     const QChar reg = QChar::fromLatin1(kRegisters[r]);
-    return before.values[r] == after.values[r] ? QStringLiteral("%1 bleibt %2").arg(reg).arg(after.values[r])
+    //: Said after a shift that left register %1 at %2 ("B bleibt 8").
+    return before.values[r] == after.values[r] ? ScreenReader::tr("%1 bleibt %2").arg(reg).arg(after.values[r])
                                                : QStringLiteral("%1 = %2").arg(reg).arg(after.values[r]);
 }
 
@@ -74,7 +76,8 @@ QString effectOf(const Acted &acted, const Scene &before, const Scene &after)
     // say. Its "ausgewählt" the screen reader says itself, from the state.
     case Role::Operation: {
         const QString place =
-            QStringLiteral("%1 von %2").arg(acted.entry->index + 1).arg(entriesOf(Role::Operation).size());
+            //: Said as an operation is chosen: its place among the operations ("2 von 4").
+            ScreenReader::tr("%1 von %2").arg(acted.entry->index + 1).arg(entriesOf(Role::Operation).size());
         if (acted.focusMoved)
             return place;
         return sentence(acted.name + ", " + place, {valueOf(2, before, after)});
@@ -90,12 +93,19 @@ QString effectOf(const Acted &acted, const Scene &before, const Scene &after)
     case Role::ShiftCount:
         return acted.hasFocus ? QString() : QStringLiteral("n = %1").arg(after.n);
     case Role::Reset:
-        return QStringLiteral("Alles auf Anfang: A, B und C sind 0, keine Verknüpfung gewählt, n ist 0");
+        //: Said after "Reset".
+        return ScreenReader::tr("Alles auf Anfang: A, B und C sind 0, keine Verknüpfung gewählt, n ist 0");
     case Role::Switch:
-        return acted.entry->shows + (acted.checked ? " eingeblendet" : " ausgeblendet");
+        //: Said as a visibility switch is turned on. %1: what it shows ("Zeile A").
+        return acted.checked ? ScreenReader::tr("%1 eingeblendet").arg(acted.entry->shows)
+                             //: Said as a visibility switch is turned off. %1: what it hides ("Zeile A").
+                             : ScreenReader::tr("%1 ausgeblendet").arg(acted.entry->shows);
     case Role::NoteOpener:
     case Role::NoteOk:
-        return after.note ? "Notiz geöffnet: " + after.noteText : QStringLiteral("Notiz geschlossen");
+        //: Said as the note opens. %1: its text.
+        return after.note ? ScreenReader::tr("Notiz geöffnet: %1").arg(after.noteText)
+                          //: Said as the note closes.
+                          : ScreenReader::tr("Notiz geschlossen");
     default:
         return {};
     }

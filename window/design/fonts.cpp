@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 
+#include "design/language.h"
 #include "design/zoomfactor.h"
 
 namespace quendrix {
@@ -82,10 +83,20 @@ QFont faceFont(Face face, double zoom)
 
 // The captions are the window's own, and the face has their every letter:
 // Qt need not set up a list of faces to take missing letters from (about
-// half a million instructions of the start for each).
+// half a million instructions of the start for each). Where the window
+// speaks a language whose letters the design's faces lack (Arabic), those
+// come from a face that has them (DejaVu Sans, which the set-up installs and
+// the page brings; else the system's), and the design's face keeps the
+// notation and the digits.
 QFont captionFont(Face face, double zoom)
 {
     QFont font = faceFont(face, zoom);
+    if (currentLanguage().needsWideFace) {
+        QStringList families = presentFamilies();
+        families.insert(families.size() - 1, QStringLiteral("DejaVu Sans")); // before the generic name
+        font.setFamilies(families);
+        return font;
+    }
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }

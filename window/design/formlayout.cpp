@@ -2,8 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design/formlayout.h"
 
+#include <map>
+#include <string>
+
 #include "buildconfig.h"
 #include "captions.h"
+#include "design/language.h"
+#include "design/texts.h"
 
 namespace quendrix {
 
@@ -14,8 +19,11 @@ using Table = std::vector<ControlEntry>;
 // The text of the note; its last line is the contact address chosen at build time.
 QString infoText()
 {
-    return QStringLiteral("\nDer Wechseln 0/1 erfolgt durch Mausklick\n"
-                          "auf das jeweilige Positions-Feld.\n\n" QUENDRIX_CONTACT);
+    //: The note that "Info" opens: how a bit cell changes. Two lines of at most 40 characters each, the
+    //: line break kept; 0/1 stays.
+    return QLatin1Char('\n') +
+           Window::tr("Der Wechseln 0/1 erfolgt durch Mausklick\nauf das jeweilige Positions-Feld.") +
+           QStringLiteral("\n\n" QUENDRIX_CONTACT);
 }
 
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
@@ -32,7 +40,7 @@ struct RowNames {
 };
 
 // A label in the 13-pixel face, as every fixed text of the lower panels is.
-ControlEntry label13(const char *name, const QString &parent, QRect geometry, const char *caption)
+ControlEntry label13(const char *name, const QString &parent, QRect geometry, const QString &caption)
 {
     return {.name = name,
             .parent = parent,
@@ -113,7 +121,10 @@ void addRegisterRow(Table &t, const RowNames &row)
 void addLogicalOperations(Table &t)
 {
     const QString parent = "Panel5";
-    t.push_back(label13("Label6", parent, {16, 8, 175, 16}, "Logische Verknüpfungen:"));
+    //: Heading of the panel with the four operations that give C (C = not A, C = A or B …). Ends with a
+    //: colon; at most 175 pixels of 13-pixel bold.
+    const QString heading = inReadingDirection(Window::tr("Logische Verknüpfungen:"));
+    t.push_back(label13("Label6", parent, {16, 8, 175, 16}, heading));
     t.push_back(naming(label13("Label12", parent, {37, 31, 62, 16}, "C = not A")));
     t.push_back(naming(label13("Label13", parent, {37, 59, 69, 16}, "C = A or B")));
     t.push_back(naming(label13("Label14", parent, {141, 59, 81, 16}, "C = A and B")));
@@ -150,7 +161,10 @@ void addShiftOperations(Table &t)
                      .role = Role::Shift,
                      .index = number});
     };
-    t.push_back(label13("Label16", parent, {16, 8, 125, 16}, "Shift-Operationen:"));
+    //: Heading of the panel with the four shifts that write into B (B = A shl n …). Ends with a colon;
+    //: at most 125 pixels of 13-pixel bold.
+    const QString heading = inReadingDirection(Window::tr("Shift-Operationen:"));
+    t.push_back(label13("Label16", parent, {16, 8, 125, 16}, heading));
     t.push_back(label13("Label17", parent, {208, 40, 13, 16}, "n:"));
     button(1, {8, 27, 185, 25}, 0);
     button(2, {8, 57, 185, 25}, 1);
@@ -161,7 +175,8 @@ void addShiftOperations(Table &t)
                  .tab = 2,
                  .hand = true,
                  .role = Role::ShiftCount,
-                 .said = "Stellenzahl n"});
+                 //: What a screen reader calls the up-down arrows that set the shift count n.
+                 .said = ScreenReader::tr("Stellenzahl n")});
     button(3, {8, 88, 89, 25}, 3);
     button(4, {104, 88, 89, 25}, 4);
 }
@@ -169,7 +184,7 @@ void addShiftOperations(Table &t)
 // A visibility switch: its panel, the label naming it, the bare check box,
 // and what it shows and hides, in words.
 void addSwitch(Table &t, const char *panel, QRect geometry, Colour colour, int tab, const char *label,
-               const char *caption, const char16_t *box, const char *shows)
+               const QString &caption, const char16_t *box, const QString &shows)
 {
     t.push_back(
         {.name = panel, .parent = "Form1", .kind = Kind::Panel, .geometry = geometry, .colour = colour, .tab = tab});
@@ -197,7 +212,7 @@ ControlEntry panel(const char16_t *name, QRect geometry, Colour colour, int tab,
             .heading = heading};
 }
 
-ControlEntry header(const char *name, QRect geometry, int tab, const char *caption)
+ControlEntry header(const char *name, QRect geometry, int tab, const QString &caption)
 {
     return {.name = name,
             .parent = "Form1",
@@ -210,7 +225,8 @@ ControlEntry header(const char *name, QRect geometry, int tab, const char *capti
             .role = Role::Header};
 }
 
-ControlEntry button(const char16_t *name, QRect geometry, const char *caption, Face face, int tab, bool hand, Role role)
+ControlEntry button(const char16_t *name, QRect geometry, const QString &caption, Face face, int tab, bool hand,
+                    Role role)
 {
     return {.name = QString::fromUtf16(name),
             .parent = "Form1",
@@ -228,29 +244,53 @@ Table build()
     Table t;
     t.push_back(panel(names::Panel1, {24, 120, 641, 57}, Colour::Yellow, 0, "Label3"));
     addRegisterRow(t, {'A', "Panel1", "Label1", "Label3"});
-    t.push_back(header("Panel2", {24, 16, 641, 41}, 1,
-                       "                  128     64     32      16       8       4        2        1        "
-                       "Stellenwert 2"));
+    //: The end of the header over the columns 128 … 1: each column's place value, 2 to the power of p,
+    //: with the p raised after the text. Keep the 2 at its end; about 80 pixels of 16-pixel bold.
+    const QString placeValue = Window::tr("Stellenwert 2");
+    t.push_back(
+        header("Panel2", {24, 16, 641, 41}, 1,
+               QStringLiteral("                  128     64     32      16       8       4        2        1        ") +
+                   placeValue));
     t.push_back(label13(kExponentLabel, "Panel2", {598, 5, 10, 16}, "p"));
     t.push_back(panel(names::Panel3, {24, 192, 641, 57}, Colour::Aqua, 2, "Label5"));
     addRegisterRow(t, {'B', "Panel3", "Label2", "Label5"});
-    t.push_back(button(names::resButton, {528, 336, 137, 33}, "Reset", Face::F13, 3, true, Role::Reset));
+    //: Button: every register back to 0, no operation chosen, n back to 0. At most 130 pixels of 13-pixel bold.
+    const QString reset = inReadingDirection(Window::tr("Reset"));
+    t.push_back(button(names::resButton, {528, 336, 137, 33}, reset, Face::F13, 3, true, Role::Reset));
     t.push_back(panel(names::Panel4, {24, 264, 641, 57}, Colour::Lime, 4, "Label7"));
     addRegisterRow(t, {'C', "Panel4", "Label4", "Label7"});
     t.push_back(panel(names::Panel5, {24, 336, 241, 121}, Colour::PaleGreen, 5, "Label6"));
     addLogicalOperations(t);
     t.push_back(panel(names::Panel6, {272, 336, 241, 121}, Colour::PaleCyan, 6, "Label16"));
     addShiftOperations(t);
-    t.push_back(button(names::Ende, {528, 380, 137, 33}, "Ende", Face::F13, 7, true, Role::Close));
-    t.push_back(header("Panel7", {24, 64, 641, 41}, 8,
-                       "                    7        6        5       4        3       2        1        0        "
-                       "Position p"));
-    addSwitch(t, "Panel8", {528, 464, 137, 33}, Colour::Yellow, 9, "Label9", "A sichtbar", names::ACheck, "Zeile A");
-    addSwitch(t, "Panel9", {24, 464, 241, 33}, Colour::Lime, 10, "Label10", "C sichtbar", names::CCheck,
-              "Zeile C und die logischen Verknüpfungen");
-    addSwitch(t, "Panel10", {272, 464, 241, 33}, Colour::Aqua, 11, "Label11", "B sichtbar", names::BCheck,
-              "Zeile B und die Shift-Operationen");
-    t.push_back(button(names::Feedback, {528, 424, 137, 33}, "Info", Face::F13, 12, false, Role::NoteOpener));
+    //: Button: ends the program. At most 130 pixels of 13-pixel bold.
+    const QString end = inReadingDirection(Window::tr("Ende"));
+    t.push_back(button(names::Ende, {528, 380, 137, 33}, end, Face::F13, 7, true, Role::Close));
+    //: The end of the header over the columns 7 … 0: each column's bit position p. Keep the p; it starts
+    //: where the place value's text above starts, and must end before the header does.
+    const QString position = Window::tr("Position p");
+    t.push_back(header(
+        "Panel7", {24, 64, 641, 41}, 8,
+        QStringLiteral("                    7        6        5       4        3       2        1        0        ") +
+            position));
+    //: Beside a check box that shows or hides register %1's row (%1: A, B or C). At most 70 pixels of
+    //: 13-pixel bold.
+    const QString visible = inReadingDirection(Window::tr("%1 sichtbar"));
+    //: What the switch for A shows and hides, said by a screen reader with "eingeblendet" or "ausgeblendet".
+    const QString rowA = ScreenReader::tr("Zeile A");
+    //: What the switch for C shows and hides, said by a screen reader with "eingeblendet" or "ausgeblendet".
+    const QString rowC = ScreenReader::tr("Zeile C und die logischen Verknüpfungen");
+    //: What the switch for B shows and hides, said by a screen reader with "eingeblendet" or "ausgeblendet".
+    const QString rowB = ScreenReader::tr("Zeile B und die Shift-Operationen");
+    addSwitch(t, "Panel8", {528, 464, 137, 33}, Colour::Yellow, 9, "Label9", visible.arg(QChar(u'A')), names::ACheck,
+              rowA);
+    addSwitch(t, "Panel9", {24, 464, 241, 33}, Colour::Lime, 10, "Label10", visible.arg(QChar(u'C')), names::CCheck,
+              rowC);
+    addSwitch(t, "Panel10", {272, 464, 241, 33}, Colour::Aqua, 11, "Label11", visible.arg(QChar(u'B')), names::BCheck,
+              rowB);
+    //: Button: opens and closes the note that says how the window works. At most 130 pixels of 13-pixel bold.
+    const QString info = inReadingDirection(Window::tr("Info"));
+    t.push_back(button(names::Feedback, {528, 424, 137, 33}, info, Face::F13, 12, false, Role::NoteOpener));
     t.push_back({.name = QString::fromUtf16(names::Info),
                  .parent = "Form1",
                  .kind = Kind::Memo,
@@ -261,12 +301,14 @@ Table build()
                  .tab = 13,
                  .shown = false,
                  .role = Role::Note,
-                 .said = "Notiz"});
+                 //: What a screen reader calls the note that "Info" opens.
+                 .said = ScreenReader::tr("Notiz")});
     t.push_back({.name = QString::fromUtf16(names::ok),
                  .parent = "Form1",
                  .kind = Kind::Button,
                  .geometry = {312, 272, 57, 25},
-                 .caption = "OK",
+                 //: Button under the note: closes it. At most 50 pixels of 11-pixel bold.
+                 .caption = inReadingDirection(Window::tr("OK")),
                  .face = Face::F11,
                  .tab = 14,
                  .shown = false,
@@ -276,9 +318,13 @@ Table build()
 
 } // namespace
 
+// One table for each language, made when the window first speaks it.
 const std::vector<ControlEntry> &formLayout()
 {
-    static const Table layout = build();
+    static std::map<std::string, Table> layouts;
+    Table &layout = layouts[currentLanguage().code];
+    if (layout.empty())
+        layout = build();
     return layout;
 }
 

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "access/accessibility.h"
+#include "design/texts.h"
 #include "desktop/placement.h"
 
 namespace quendrix {
@@ -139,7 +140,8 @@ void Zoom::zoomBy(int steps)
     const int step = std::clamp(m_step + steps, 0, int(kZoomSteps.size()) - 1);
     if (step != m_step && setStep(step)) {
         m_chosen = m_step;
-        announce(m_window, QStringLiteral("Zoom ") + percent(m_step));
+        //: Said after a zoom step. %1: the new zoom ("125 %").
+        announce(m_window, ScreenReader::tr("Zoom %1").arg(percent(m_step)));
     } else
         sayStaying(steps);
 }
@@ -147,7 +149,8 @@ void Zoom::zoomBy(int steps)
 void Zoom::zoomTo(int step)
 {
     if (step != m_step && setStep(step))
-        announce(m_window, QStringLiteral("Zoom ") + percent(m_step));
+        //: Said after a zoom step. %1: the new zoom ("125 %").
+        announce(m_window, ScreenReader::tr("Zoom %1").arg(percent(m_step)));
     else
         sayStaying(0);
 }
@@ -156,13 +159,19 @@ void Zoom::zoomTo(int step)
 // a screen reader hears why.
 void Zoom::sayStaying(int steps)
 {
-    QString said = QStringLiteral("Zoom bleibt ") + percent(m_step);
-    if (steps < 0)
-        said += QStringLiteral(": kleiner geht nicht");
-    else if (steps > 0)
-        said += m_step == int(kZoomSteps.size()) - 1 ? QStringLiteral(": größer geht nicht")
-                                                     : QStringLiteral(": größer passt nicht auf diesen Bildschirm");
-    announce(m_window, said);
+    //: Said when the zoom stays as it is. %1: the zoom ("100 %").
+    QString said = ScreenReader::tr("Zoom bleibt %1");
+    if (steps < 0) {
+        //: Said when the zoom cannot go smaller. %1: the zoom it stays at ("50 %").
+        said = ScreenReader::tr("Zoom bleibt %1: kleiner geht nicht");
+    } else if (steps > 0 && m_step == int(kZoomSteps.size()) - 1) {
+        //: Said when the zoom cannot go larger. %1: the zoom it stays at ("300 %").
+        said = ScreenReader::tr("Zoom bleibt %1: größer geht nicht");
+    } else if (steps > 0) {
+        //: Said when the next zoom step would not fit the screen. %1: the zoom it stays at.
+        said = ScreenReader::tr("Zoom bleibt %1: größer passt nicht auf diesen Bildschirm");
+    }
+    announce(m_window, said.arg(percent(m_step)));
 }
 
 void Zoom::watchWheel(const QList<QWidget *> &widgets)

@@ -16,6 +16,7 @@
 #include "access/notefocus.h"
 #include "design/fonts.h"
 #include "design/highcontrast.h"
+#include "design/texts.h"
 #include "desktop/caughtup.h"
 #include "desktop/identity.h"
 #include "desktop/placement.h"
@@ -200,9 +201,11 @@ void TForm1::bindRegisterEvents()
             [this, upDown] { m_narrator->narrated(upDown, [this] { m_logic.ShiftClick(); }); });
     // A key that cannot move n says so, rather than nothing at all.
     connect(upDown, &UpDown::stuck, this, [this, upDown](UpDown::Button button) {
-        announce(this, button == UpDown::Button::Up
-                           ? QStringLiteral("n bleibt %1: größer geht nicht").arg(upDown->position())
-                           : QStringLiteral("n bleibt %1: kleiner geht nicht").arg(upDown->position()));
+        //: Said when n, at its largest (%1), is to grow.
+        const QString larger = ScreenReader::tr("n bleibt %1: größer geht nicht");
+        //: Said when n, at its smallest (%1), is to shrink.
+        const QString smaller = ScreenReader::tr("n bleibt %1: kleiner geht nicht");
+        announce(this, (button == UpDown::Button::Up ? larger : smaller).arg(upDown->position()));
     });
 }
 

@@ -5,12 +5,11 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QLibraryInfo>
 #include <QPalette>
-#include <QTranslator>
 
 #include "access/accessibility.h"
 #include "buildconfig.h"
+#include "design/language.h"
 #include "desktop/contrastwatch.h"
 #include "widgets/formstyle.h"
 #ifdef QUENDRIX_HAVE_WAYLAND
@@ -20,23 +19,6 @@
 namespace quendrix {
 
 namespace {
-
-// Qt's own words (a text box's context menu, role names for screen readers)
-// in German like the rest of the window, whatever the system's locale says.
-void installQtTranslation()
-{
-#ifdef Q_OS_WASM
-    // A page has no system to read the catalogue from: it is built in.
-    const QString directory = QStringLiteral(":/translations");
-#else
-    const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
-    auto *translator = new QTranslator(qApp);
-    if (translator->load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_", directory))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
-}
 
 // In a browser there are no system fonts: Liberation Sans, which the
 // captions were measured with, comes with the program, and is also the face
@@ -57,13 +39,13 @@ void addBuiltInFonts()
 
 } // namespace
 
-void initApplication()
+void initApplication(const std::string &language)
 {
-    for (const std::function<void()> &part : applicationSetUp())
+    for (const std::function<void()> &part : applicationSetUp(language))
         part();
 }
 
-std::vector<std::function<void()>> applicationSetUp()
+std::vector<std::function<void()>> applicationSetUp(const std::string &language)
 {
     return {[] {
                 // The class half of X11's WM_CLASS; the instance half stays "quendrix".
@@ -74,7 +56,10 @@ std::vector<std::function<void()>> applicationSetUp()
                 // -reverse would otherwise turn the note's menu about, and clip it.
                 QGuiApplication::setLayoutDirection(Qt::LeftToRight);
             },
-            installQtTranslation, addBuiltInFonts,
+            // The window's words and Qt's own (a text box's menu, role names for
+            // screen readers) in the language chosen, German unless another is,
+            // whatever the system's locale says.
+            [language] { useLanguage(language); }, addBuiltInFonts,
             [] {
                 FormStyle::install();
                 installAccessibleFactory();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "design/highcontrast.h"
@@ -16,12 +17,14 @@ namespace quendrix {
 
 class ContrastWatch;
 
-// Call right after constructing the QApplication.
-void initApplication();
+// Call right after constructing the QApplication. `language`: the code of
+// the language the window speaks (design/language.h), German unless chosen.
+void initApplication(const std::string &language = "de");
 
-// The same set-up in its parts, in order: names, Qt's German, the built-in
-// faces, the style and accessibility. A page applies them a turn each.
-[[nodiscard]] std::vector<std::function<void()>> applicationSetUp();
+// The same set-up in its parts, in order: names, the language's texts and
+// Qt's own, the built-in faces, the style and accessibility. A page applies
+// them a turn each.
+[[nodiscard]] std::vector<std::function<void()>> applicationSetUp(const std::string &language = "de");
 
 // High contrast where the desktop asks for it, in its colours, or where the
 // command line does (black on white unless the desktop has other colours);

@@ -2,42 +2,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "start/commandline.h"
 
+#include <QString>
+#include <QTranslator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
 
 #include "buildconfig.h"
+#include "design/language.h"
 
 namespace quendrix {
 
 namespace {
 
-constexpr char kUsage[] = "Aufruf: quendrix [Qt-Optionen]\n"
-                          "Ein Fenster zum Üben von 8-Bit-Binärzahlen und bitweisen Operationen\n"
-                          "(not, or, and, xor, shl, shr).\n"
-                          "\n"
-                          "  -h, --help          diese Hilfe zeigen\n"
-                          "  -v, --version       die Version zeigen\n"
-                          "  --high-contrast     in hohem Kontrast zeigen (sonst, wo der Desktop\n"
-                          "                      darum bittet: GNOME, KDE, Windows)\n"
-                          "\n"
-                          "Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder\n"
-                          "Eingabetaste drückt das gewählte, die Pfeiltasten gehen durch die Bits\n"
-                          "von A und B und wählen die Verknüpfung und n; Escape schließt die Notiz.\n"
-                          "Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern und\n"
-                          "verkleinern das ganze Fenster in Stufen von 50 bis 300 %, soweit es auf\n"
-                          "den Bildschirm passt; Strg+0 stellt die Größe vom Start wieder her.\n"
-                          "\n"
-                          "quendrix ist freie Software: Sie dürfen es unter den Bedingungen der GNU\n"
-                          "General Public License, Version 3 oder später (GPL-3.0-or-later),\n"
-                          "weitergeben und verändern. Es kommt OHNE JEDE GEWÄHRLEISTUNG. Qt wird\n"
-                          "unter der GNU Lesser General Public License, Version 3, genutzt.\n"
-                          "\n"
-                          "Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa\n"
-                          "-platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.\n";
+//: The whole of --help. Lines of at most 79 characters; the options, their values in capitals and
+//: the operators (not, or, and, xor, shl, shr) as they are.
+const char *const kUsage = QT_TRANSLATE_NOOP(
+    "CommandLine", "Aufruf: quendrix [--language SPRACHE] [Qt-Optionen]\n"
+                   "Ein Fenster zum Üben von 8-Bit-Binärzahlen und bitweisen Operationen\n"
+                   "(not, or, and, xor, shl, shr).\n"
+                   "\n"
+                   "  -h, --help          diese Hilfe zeigen\n"
+                   "  -v, --version       die Version zeigen\n"
+                   "  --high-contrast     in hohem Kontrast zeigen (sonst, wo der Desktop\n"
+                   "                      darum bittet: GNOME, KDE, Windows)\n"
+                   "  --language SPRACHE  in einer anderen Sprache als Deutsch zeigen:\n"
+                   "                      %1\n"
+                   "\n"
+                   "Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder\n"
+                   "Eingabetaste drückt das gewählte, die Pfeiltasten gehen durch die Bits\n"
+                   "von A und B und wählen die Verknüpfung und n; Escape schließt die Notiz.\n"
+                   "Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern und\n"
+                   "verkleinern das ganze Fenster in Stufen von 50 bis 300 %, soweit es auf\n"
+                   "den Bildschirm passt; Strg+0 stellt die Größe vom Start wieder her.\n"
+                   "\n"
+                   "quendrix ist freie Software: Sie dürfen es unter den Bedingungen der GNU\n"
+                   "General Public License, Version 3 oder später (GPL-3.0-or-later),\n"
+                   "weitergeben und verändern. Es kommt OHNE JEDE GEWÄHRLEISTUNG. Qt wird\n"
+                   "unter der GNU Lesser General Public License, Version 3, genutzt.\n"
+                   "\n"
+                   "Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa\n"
+                   "-platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.\n");
 
-// Qt's own options: those that take a value, and those that do not.
 constexpr std::string_view kQtWithValue[] = {"platform",
                                              "platformpluginpath",
                                              "platformtheme",
@@ -67,20 +74,42 @@ bool among(std::string_view option, const std::string_view (&list)[N])
     return false;
 }
 
+// The program's words on a terminal, in the language asked for: its own
+// catalogue is read before Qt starts (there is no application to install
+// it in yet), and kept for Qt's fatal messages after.
+QTranslator &terminalTranslator()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+// Writes `text` to `stream` as UTF-8; whether all of it got there.
+bool put(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) == std::size_t(bytes.size());
+}
+
 // The exit status once a text has gone to standard output: 0 only if all of
 // it got there (a full disk, a closed pipe and /dev/full say otherwise).
 int written(bool put)
 {
     if (std::fflush(stdout) == 0 && put && !std::ferror(stdout))
         return 0;
-    std::fprintf(stderr, "quendrix: die Ausgabe ließ sich nicht schreiben: %s\n", std::strerror(errno));
+    //: Said when --help or --version could not be written. %1: the system's reason.
+    quendrix::put(
+        stderr, terminalText(QT_TRANSLATE_NOOP("CommandLine", "quendrix: die Ausgabe ließ sich nicht schreiben: %1\n"))
+                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
     return 1;
 }
 
 constexpr std::string_view kHighContrast = "--high-contrast";
+constexpr std::string_view kLanguage = "--language";
 
-// The arguments that are not Qt's, in order: Qt takes its options with one
-// dash or two, and a value after a space or, for some, after "=".
+// The arguments that are not Qt's, in order, each with the value that
+// follows it where it takes one (--language CODE, --language=CODE): Qt
+// takes its options with one dash or two, and a value after a space or,
+// for some, after "=".
 template <typename Each>
 std::optional<int> forOwnArguments(int argc, char *argv[], Each each)
 {
@@ -97,7 +126,16 @@ std::optional<int> forOwnArguments(int argc, char *argv[], Each each)
         }
         if (arg.starts_with("-") && among(option, kQtFlags))
             continue;
-        if (const std::optional<int> status = each(arg))
+        std::optional<std::string_view> value;
+        std::string_view own = arg;
+        if (arg.starts_with(kLanguage) && (arg.size() == kLanguage.size() || arg[kLanguage.size()] == '=')) {
+            own = kLanguage;
+            if (arg.size() > kLanguage.size())
+                value = arg.substr(kLanguage.size() + 1);
+            else if (i + 1 < argc)
+                value = argv[++i];
+        }
+        if (const std::optional<int> status = each(own, value))
             return status;
     }
     return std::nullopt;
@@ -105,29 +143,72 @@ std::optional<int> forOwnArguments(int argc, char *argv[], Each each)
 
 } // namespace
 
+QString terminalText(const char *source)
+{
+    const QString translated = terminalTranslator().translate("CommandLine", source);
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
+
 std::optional<int> handleCommandLine(int argc, char *argv[])
 {
-    return forOwnArguments(argc, argv, [](std::string_view arg) -> std::optional<int> {
-        if (arg == "-h" || arg == "--help")
-            return written(std::fputs(kUsage, stdout) >= 0);
-        if (arg == "-v" || arg == "--version")
-            return written(std::printf("quendrix %s\n", QUENDRIX_VERSION) >= 0);
-        if (arg == kHighContrast)
-            return std::nullopt;
-        std::fprintf(stderr, "quendrix: %s \"%.*s\"; quendrix --help zeigt, was es gibt\n",
-                     arg.starts_with("-") ? "unbekannte Option" : "unerwartetes Argument", int(arg.size()), arg.data());
-        return 2;
-    });
+    // The language first, so that every word after it is in that language.
+    const std::string language = requestedLanguage(argc, argv);
+    const Language *chosen = findLanguage(language);
+    if (chosen && language != "de")
+        (void)terminalTranslator().load(QStringLiteral("quendrix_") + QString::fromLatin1(chosen->code),
+                                        QStringLiteral(":/i18n"));
+    return forOwnArguments(
+        argc, argv, [](std::string_view arg, std::optional<std::string_view> value) -> std::optional<int> {
+            if (arg == "-h" || arg == "--help")
+                return written(put(stdout, terminalText(kUsage).arg(languageCodes())));
+            if (arg == "-v" || arg == "--version")
+                return written(std::printf("quendrix %s\n", QUENDRIX_VERSION) >= 0);
+            if (arg == kHighContrast)
+                return std::nullopt;
+            if (arg == kLanguage) {
+                if (value && findLanguage(*value))
+                    return std::nullopt;
+                //: Said for --language with a code it does not know (%1), or with none; %2: the codes it knows.
+                put(stderr,
+                    terminalText(QT_TRANSLATE_NOOP("CommandLine", "quendrix: unbekannte Sprache \"%1\"; es gibt %2\n"))
+                        .arg(QString::fromUtf8(value.value_or("").data(), qsizetype(value.value_or("").size())),
+                             languageCodes()));
+                return 2;
+            }
+            //: Said for an option it does not know (%1).
+            const char *unknown =
+                QT_TRANSLATE_NOOP("CommandLine", "quendrix: unbekannte Option \"%1\"; quendrix --help "
+                                                 "zeigt, was es gibt\n");
+            //: Said for an argument that is no option (%1), such as a file name.
+            const char *unexpected =
+                QT_TRANSLATE_NOOP("CommandLine", "quendrix: unerwartetes Argument \"%1\"; quendrix "
+                                                 "--help zeigt, was es gibt\n");
+            put(stderr, terminalText(arg.starts_with("-") ? unknown : unexpected)
+                            .arg(QString::fromUtf8(arg.data(), qsizetype(arg.size()))));
+            return 2;
+        });
 }
 
 bool asksHighContrast(int argc, char *argv[])
 {
     bool asked = false;
-    forOwnArguments(argc, argv, [&asked](std::string_view arg) -> std::optional<int> {
+    forOwnArguments(argc, argv, [&asked](std::string_view arg, std::optional<std::string_view>) -> std::optional<int> {
         asked = asked || arg == kHighContrast;
         return std::nullopt;
     });
     return asked;
+}
+
+std::string requestedLanguage(int argc, char *argv[])
+{
+    std::string language = "de";
+    forOwnArguments(argc, argv,
+                    [&language](std::string_view arg, std::optional<std::string_view> value) -> std::optional<int> {
+                        if (arg == kLanguage && value)
+                            language = std::string(*value);
+                        return std::nullopt;
+                    });
+    return language;
 }
 
 } // namespace quendrix

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program makes of its command line before Qt starts: --help and
 // --version answer without needing a display; --high-contrast asks for high
-// contrast; Qt's own options pass through to Qt; anything else is refused.
+// contrast; --language CODE for a language other than German; Qt's own
+// options pass through to Qt; anything else is refused.
 #pragma once
 
+#include <QString>
 #include <optional>
+#include <string>
 
 namespace quendrix {
 
@@ -15,5 +18,14 @@ namespace quendrix {
 
 // Whether the command line asks for high contrast (--high-contrast).
 [[nodiscard]] bool asksHighContrast(int argc, char *argv[]);
+
+// The language the command line asks for (--language CODE or
+// --language=CODE, the last one given), "de" where it asks for none; as
+// given, which handleCommandLine() has refused where it is unknown.
+[[nodiscard]] std::string requestedLanguage(int argc, char *argv[]);
+
+// A terminal text (marked QT_TRANSLATE_NOOP("CommandLine", ...)) in the
+// language handleCommandLine() found asked for, German before that.
+[[nodiscard]] QString terminalText(const char *source);
 
 } // namespace quendrix

@@ -74,15 +74,21 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
     const QByteArray name = platform.split(':').value(0);
     const bool wantsDisplay = name.isEmpty() || name == "xcb" || name.startsWith("wayland");
-    if (wantsDisplay && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        std::fprintf(stderr, "quendrix: Kein Bildschirm, auf dem sich das Fenster öffnen ließe; in einer "
-                             "Desktop-Sitzung starten oder ohne Bildschirm so: xvfb-run quendrix\n");
-    else
-        std::fprintf(stderr,
-                     "quendrix: Qt konnte die Plattform \"%s\" nicht starten (siehe oben); ohne "
-                     "-platform und QT_QPA_PLATFORM starten oder das Paket des Plattform-Plugins "
-                     "installieren (qt6-qpa-plugins, für Wayland qt6-wayland)\n",
-                     name.isEmpty() ? "xcb" : name.constData());
+    const QString said =
+        wantsDisplay && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+            //: Said when there is no display to open the window on.
+            ? quendrix::terminalText(QT_TRANSLATE_NOOP("CommandLine",
+                                                       "quendrix: Kein Bildschirm, auf dem sich das Fenster öffnen "
+                                                       "ließe; in einer Desktop-Sitzung starten oder ohne Bildschirm "
+                                                       "so: xvfb-run quendrix"))
+            //: Said when Qt could not start the platform %1 it was asked for. The package names as they are.
+            : quendrix::terminalText(QT_TRANSLATE_NOOP("CommandLine",
+                                                       "quendrix: Qt konnte die Plattform \"%1\" nicht starten "
+                                                       "(siehe oben); ohne -platform und QT_QPA_PLATFORM starten oder "
+                                                       "das Paket des Plattform-Plugins installieren (qt6-qpa-plugins, "
+                                                       "für Wayland qt6-wayland)"))
+                  .arg(QString::fromLatin1(name.isEmpty() ? QByteArrayLiteral("xcb") : name));
+    std::fprintf(stderr, "%s\n", said.toUtf8().constData());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -117,7 +123,8 @@ void startInSteps(int argc, char *argv[])
     using namespace quendrix::web;
     inTurns({warmLogging, warmPlatformLookup, [] { new QApplication(arguments.argc, arguments.argv.data()); },
              [] {
-                 std::vector<Step> setUp = quendrix::applicationSetUp();
+                 std::vector<Step> setUp =
+                     quendrix::applicationSetUp(quendrix::requestedLanguage(arguments.argc, arguments.argv.data()));
                  setUp.push_back([] {
                      quendrix::useRequestedContrast(quendrix::asksHighContrast(arguments.argc, arguments.argv.data()));
                  });
@@ -148,7 +155,7 @@ int main(int argc, char *argv[])
     quendrix::FontsAhead fonts;
     QApplication app(argc, argv);
     fonts.join();
-    quendrix::initApplication();
+    quendrix::initApplication(quendrix::requestedLanguage(argc, argv));
     quendrix::useRequestedContrast(quendrix::asksHighContrast(argc, argv));
     quendrix::TForm1 form;
     form.show();

@@ -31,9 +31,17 @@ void HeaderPanel::paintCaption(QPainter &painter, const QRect &inside)
         const QRectF box(m_columns.centres[7 - i] - width / 2, inside.top(), width, inside.height());
         painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, word);
     }
+    // Laid out left to right, as the numbers are, whatever script its words
+    // are in: the tail ends in the notation (the 2 of 2 to the power p, or
+    // the p), and the raised p follows right there. After the words of a
+    // right-to-left script a digit would be theirs, and go before them: a
+    // left-to-right mark keeps it the notation's.
+    QString words = parts.tail;
+    if (words.isRightToLeft() && words.contains(u' '))
+        words.insert(words.lastIndexOf(u' ') + 1, QChar(0x200E));
     const double left = m_columns.tailLeft;
     const QRectF tail(left, inside.top(), inside.right() - left, inside.height());
-    painter.drawText(tail, Qt::AlignLeft | Qt::AlignVCenter, parts.tail);
+    painter.drawText(tail, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextForceLeftToRight, words);
 }
 
 } // namespace quendrix

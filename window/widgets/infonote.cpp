@@ -8,6 +8,7 @@
 #include <QTextBoundaryFinder>
 #include <QToolTip>
 
+#include "design/texts.h"
 #ifdef QUENDRIX_HAVE_XCB
 #include "x11/x11clipboard.h"
 #endif
@@ -66,7 +67,8 @@ void InfoNote::tell(const QString &message)
 
 void InfoNote::tellFull()
 {
-    tell(QStringLiteral("Die Notiz ist voll: Sie fasst höchstens %1 Zeichen.").arg(kMaxCharacters));
+    //: Shown beside the note, and said, when it can take no more: %1 characters at most.
+    tell(ScreenReader::tr("Die Notiz ist voll: Sie fasst höchstens %1 Zeichen.").arg(kMaxCharacters));
 }
 
 bool InfoNote::answers(const QMimeData *source) const
@@ -100,7 +102,8 @@ bool InfoNote::canInsertFromMimeData(const QMimeData *source) const
 void InfoNote::insertFromMimeData(const QMimeData *source)
 {
     if (source && !answers(source)) {
-        tell(QStringLiteral("Die Zwischenablage antwortet nicht: Es wurde nichts eingefügt."));
+        //: Shown beside the note, and said, when a paste finds the clipboard's owner not answering.
+        tell(ScreenReader::tr("Die Zwischenablage antwortet nicht: Es wurde nichts eingefügt."));
         return;
     }
     if (!canInsertFromMimeData(source))

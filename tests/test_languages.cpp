@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2027 The Quendrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every language the window offers, beside German, its own: the window
+// speaks the language it is given, Qt's own words too, and the notation the
+// lesson teaches stays as it is; a right-to-left language keeps the rows as
+// numbers are written; the system's locale chooses nothing.
+#include <QAccessible>
+#include <QLocale>
+
+#include "access/accessibility.h"
+#include "design/language.h"
+#include "formfixture.h"
+#include "testmain.h"
+
+namespace {
+
+// What a screen reader is told a control is called.
+QString heardName(const FormFixture &f, const QString &name)
+{
+    return QAccessible::queryAccessibleInterface(f.get(name))->text(QAccessible::Name);
+}
+
+// The last announcement the window made.
+QString announced(const FormFixture &f)
+{
+    return f.form->findChild<QWidget *>(QLatin1String(quendrix::kNoticeName))->accessibleName();
+}
+
+constexpr QChar kRightToLeftMark(0x200F);
+
+} // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { quendrix::useLanguage("de"); }
+
+    void speaksIt_data();
+    void speaksIt();
+    void notationStays_data() { speaksIt_data(); }
+    void notationStays();
+    void arabicRowsReadAsNumbers();
+    void unknownCodeChangesNothing();
+    void systemLocaleChoosesNothing();
+};
+
+void TestLanguages::speaksIt_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("heading"); // the operations' panel, on screen
+    QTest::addColumn<QString>("cell");    // A7's name, to a screen reader
+    QTest::addColumn<QString>("undo");    // Qt's own: the note's menu
+    QTest::newRow("de") << "de"
+                        << "Logische Verknüpfungen:"
+                        << "A, Position 7, Stellenwert 128: 0"
+                        << "&Rückgängig";
+    QTest::newRow("en") << "en"
+                        << "Logical operations:"
+                        << "A, position 7, place value 128: 0"
+                        << "&Undo";
+    QTest::newRow("uk") << "uk"
+                        << "Логічні операції:"
+                        << "A, позиція 7, вага 128: 0"
+                        << "&Повернути";
+    QTest::newRow("tr") << "tr"
+                        << "Mantıksal işlemler:"
+                        << "A, konum 7, ağırlık 128: 0"
+                        << "&Geri al";
+    QTest::newRow("ar") << "ar" << kRightToLeftMark + QStringLiteral("العمليات المنطقية:")
+                        << "A، الموضع 7، القيمة المكانية 128: 0"
+                        << "&تراجع";
+    QTest::newRow("ru") << "ru"
+                        << "Логические операции:"
+                        << "A, позиция 7, вес 128: 0"
+                        << "&Отменить действие";
+    QTest::newRow("pl") << "pl"
+                        << "Operacje logiczne:"
+                        << "A, pozycja 7, waga 128: 0"
+                        << "&Cofnij";
+}
+
+void TestLanguages::speaksIt()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, heading);
+    QFETCH(QString, cell);
+    QFETCH(QString, undo);
+    QVERIFY(quendrix::useLanguage(code.toStdString()));
+    QCOMPARE(QString::fromLatin1(quendrix::currentLanguage().code), code);
+    FormFixture f;
+    QCOMPARE(f.caption("Label6"), heading);
+    QCOMPARE(heardName(f, "A7"), cell);
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Undo"), undo);
+}
+
+// What the lesson teaches reads the same in every language: the bits, the
+// values, the operators, the letters.
+void TestLanguages::notationStays()
+{
+    QFETCH(QString, code);
+    QVERIFY(quendrix::useLanguage(code.toStdString()));
+    FormFixture f;
+    f.clickAll({"A7", "A1", "B3", "Ops3"});
+    QCOMPARE(f.cells('C'), "10001010");
+    QCOMPARE(f.caption("CLabel"), "138");
+    for (const auto &[name, text] : {std::pair{"Label12", "C = not A"},
+                                     {"Label15", "C = A xor B"},
+                                     {"Shift2", "B = not (1 shl n)"},
+                                     {"Label3", "A:"},
+                                     {"Label17", "n:"}})
+        QCOMPARE(f.caption(name), QString::fromLatin1(text));
+    QTRY_VERIFY2(announced(f).contains("C = 138"), qPrintable(announced(f)));
+}
+
+// In Arabic, read from the right, the rows stay as numbers are written there
+// too: position 7 on the left, each header's number over its column; and a
+// pupil hears A7's weight as the digits the lesson uses.
+void TestLanguages::arabicRowsReadAsNumbers()
+{
+    QVERIFY(quendrix::useLanguage("ar"));
+    QVERIFY(quendrix::currentLanguage().rightToLeft);
+    FormFixture f;
+    QVERIFY(f.get("A7")->x() < f.get("A0")->x());
+    QVERIFY(f.get("Label3")->x() < f.get("A7")->x()); // "A:" before the row
+    f.click("A7");
+    QCOMPARE(f.caption("ALabel"), "128");
+    QTRY_VERIFY2(announced(f).contains("128"), qPrintable(announced(f)));
+    QVERIFY(heardName(f, "A7").contains("128"));
+}
+
+void TestLanguages::unknownCodeChangesNothing()
+{
+    QVERIFY(quendrix::useLanguage("uk"));
+    QVERIFY(!quendrix::useLanguage("xx"));
+    QVERIFY(!quendrix::useLanguage(""));
+    QCOMPARE(QString::fromLatin1(quendrix::currentLanguage().code), "uk");
+    FormFixture f;
+    QCOMPARE(f.caption("Label6"), "Логічні операції:");
+}
+
+// A desktop in another language leaves the window German: only a choice
+// made on purpose changes it.
+void TestLanguages::systemLocaleChoosesNothing()
+{
+    qputenv("LANG", "en_US.UTF-8");
+    qputenv("LANGUAGE", "uk");
+    QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+    quendrix::initApplication();
+    FormFixture f;
+    QCOMPARE(f.caption("Label6"), "Logische Verknüpfungen:");
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Undo"), "&Rückgängig");
+    QLocale::setDefault(QLocale::c());
+}
+
+QUENDRIX_TEST_MAIN(TestLanguages)
+#include "test_languages.moc"

@@ -1,0 +1,348 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Aufruf: quendrix [--language SPRACHE] [Qt-Optionen]
+Ein Fenster zum Üben von 8-Bit-Binärzahlen und bitweisen Operationen
+(not, or, and, xor, shl, shr).
+
+  -h, --help          diese Hilfe zeigen
+  -v, --version       die Version zeigen
+  --high-contrast     in hohem Kontrast zeigen (sonst, wo der Desktop
+                      darum bittet: GNOME, KDE, Windows)
+  --language SPRACHE  in einer anderen Sprache als Deutsch zeigen:
+                      %1
+
+Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder
+Eingabetaste drückt das gewählte, die Pfeiltasten gehen durch die Bits
+von A und B und wählen die Verknüpfung und n; Escape schließt die Notiz.
+Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern und
+verkleinern das ganze Fenster in Stufen von 50 bis 300 %, soweit es auf
+den Bildschirm passt; Strg+0 stellt die Größe vom Start wieder her.
+
+quendrix ist freie Software: Sie dürfen es unter den Bedingungen der GNU
+General Public License, Version 3 oder später (GPL-3.0-or-later),
+weitergeben und verändern. Es kommt OHNE JEDE GEWÄHRLEISTUNG. Qt wird
+unter der GNU Lesser General Public License, Version 3, genutzt.
+
+Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa
+-platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.
+</source>
+        <extracomment>The whole of --help. Lines of at most 79 characters; the options, their values in capitals and the operators (not, or, and, xor, shl, shr) as they are.</extracomment>
+        <translation>Використання: quendrix [--language МОВА] [параметри Qt]
+Вікно для вправ із 8-бітовими двійковими числами та побітовими операціями
+(not, or, and, xor, shl, shr).
+
+  -h, --help          показати цю довідку
+  -v, --version       показати версію
+  --high-contrast     показати з високою контрастністю (інакше — коли
+                      цього просить стільниця: GNOME, KDE, Windows)
+  --language МОВА     показати іншою мовою, ніж німецька:
+                      %1
+
+У вікні: Tab переходить між елементами керування, пробіл або Enter
+натискає вибраний, клавіші зі стрілками ходять бітами A і B та вибирають
+операцію і n; Escape закриває нотатку.
+Ctrl+Плюс і Ctrl+Мінус (або Ctrl і коліщатко миші) збільшують і
+зменшують усе вікно кроками від 50 до 300 %, наскільки воно вміщується
+на екрані; Ctrl+0 повертає початковий розмір.
+
+quendrix — вільне програмне забезпечення: його можна поширювати та
+змінювати на умовах GNU General Public License версії 3 або пізнішої
+(GPL-3.0-or-later). Воно постачається БЕЗ БУДЬ-ЯКИХ ГАРАНТІЙ. Qt
+використовується на умовах GNU Lesser General Public License версії 3.
+
+Крім того, quendrix розуміє параметри будь-якої програми Qt, наприклад
+-platform НАЗВА, -style НАЗВА, -display ДИСПЛЕЙ або -qwindowgeometry ГЕОМЕТРІЯ.
+</translation>
+    </message>
+    <message>
+        <source>quendrix: die Ausgabe ließ sich nicht schreiben: %1
+</source>
+        <extracomment>Said when --help or --version could not be written. %1: the system&apos;s reason.</extracomment>
+        <translation>quendrix: не вдалося записати виведення: %1
+</translation>
+    </message>
+    <message>
+        <source>quendrix: unbekannte Sprache &quot;%1&quot;; es gibt %2
+</source>
+        <extracomment>Said for --language with a code it does not know (%1), or with none; %2: the codes it knows.</extracomment>
+        <translation>quendrix: невідома мова «%1»; є %2
+</translation>
+    </message>
+    <message>
+        <source>quendrix: unbekannte Option &quot;%1&quot;; quendrix --help zeigt, was es gibt
+</source>
+        <extracomment>Said for an option it does not know (%1).</extracomment>
+        <translation>quendrix: невідомий параметр «%1»; quendrix --help покаже, що є
+</translation>
+    </message>
+    <message>
+        <source>quendrix: unerwartetes Argument &quot;%1&quot;; quendrix --help zeigt, was es gibt
+</source>
+        <extracomment>Said for an argument that is no option (%1), such as a file name.</extracomment>
+        <translation>quendrix: неочікуваний аргумент «%1»; quendrix --help покаже, що є
+</translation>
+    </message>
+    <message>
+        <source>quendrix: Kein Bildschirm, auf dem sich das Fenster öffnen ließe; in einer Desktop-Sitzung starten oder ohne Bildschirm so: xvfb-run quendrix</source>
+        <extracomment>Said when there is no display to open the window on.</extracomment>
+        <translation>quendrix: Немає екрана, на якому можна відкрити вікно; запустіть у сеансі стільниці або без екрана так: xvfb-run quendrix</translation>
+    </message>
+    <message>
+        <source>quendrix: Qt konnte die Plattform &quot;%1&quot; nicht starten (siehe oben); ohne -platform und QT_QPA_PLATFORM starten oder das Paket des Plattform-Plugins installieren (qt6-qpa-plugins, für Wayland qt6-wayland)</source>
+        <extracomment>Said when Qt could not start the platform %1 it was asked for. The package names as they are.</extracomment>
+        <translation>quendrix: Qt не вдалося запустити платформу «%1» (див. вище); запустіть без -platform і QT_QPA_PLATFORM або встановіть пакунок додатка платформи (qt6-qpa-plugins, для Wayland qt6-wayland)</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Gewählt ist %1. %2</source>
+        <extracomment>Description of an operation that is not the chosen one. %1: the chosen one (&quot;C = A or B&quot;), %2: the values (&quot;A = 3, B = 5, C = 7&quot;).</extracomment>
+        <translation>Вибрано %1. %2</translation>
+    </message>
+    <message>
+        <source>Keine Verknüpfung gewählt. %1</source>
+        <extracomment>Description of an operation while none is chosen. %1: the values (&quot;A = 3, B = 5, C = 0&quot;).</extracomment>
+        <translation>Жодну операцію не вибрано. %1</translation>
+    </message>
+    <message>
+        <source>A = %1, n = %2, B = %3, C = %4. Ergibt B = %5</source>
+        <extracomment>Description of a shift button: the values it starts from, then what it would make B. Keep the notation &quot;A = %1, n = %2, B = %3, C = %4&quot; and &quot;B = %5&quot;.</extracomment>
+        <translation>A = %1, n = %2, B = %3, C = %4. Дає B = %5</translation>
+    </message>
+    <message>
+        <source>eingeblendet: %1</source>
+        <extracomment>Description of a visibility switch that is on. %1: what it shows (&quot;Zeile A&quot;).</extracomment>
+        <translation>показано: %1</translation>
+    </message>
+    <message>
+        <source>ausgeblendet: %1</source>
+        <extracomment>Description of a visibility switch that is off. %1: what it hides (&quot;Zeile A&quot;).</extracomment>
+        <translation>приховано: %1</translation>
+    </message>
+    <message>
+        <source>n = %1, von %2 bis %3</source>
+        <extracomment>Description of the up-down for n: its value %1, from %2 to %3.</extracomment>
+        <translation>n = %1, від %2 до %3</translation>
+    </message>
+    <message>
+        <source>%1, Position %2, Stellenwert %3: </source>
+        <extracomment>A bit cell&apos;s name, before its bit (0 or 1): register %1 (A, B or C), bit position %2 (0 to 7), place value %3 (1 to 128). Ends with &quot;: &quot;.</extracomment>
+        <translation>%1, позиція %2, вага %3: </translation>
+    </message>
+    <message>
+        <source>Wert von %1: </source>
+        <extracomment>The name of register %1&apos;s decimal value, before it (&quot;Wert von A: 130&quot;). Ends with &quot;: &quot;.</extracomment>
+        <translation>Значення %1: </translation>
+    </message>
+    <message>
+        <source>Register %1</source>
+        <extracomment>The name of a register&apos;s row. %1: its letter, A, B or C.</extracomment>
+        <translation>Регістр %1</translation>
+    </message>
+    <message>
+        <source>%1 hoch %2</source>
+        <extracomment>The headers as heard: the place values&apos; header ends in 2 to the power of p. %1: the header&apos;s words up to the 2, %2: the p.</extracomment>
+        <translation>%1 у степені %2</translation>
+    </message>
+    <message>
+        <source>%1 ist schon gewählt. C = %2</source>
+        <extracomment>Said when the chosen operation %1 (&quot;C = A or B&quot;) is pressed again; C&apos;s value %2 follows.</extracomment>
+        <translation>%1 уже вибрано. C = %2</translation>
+    </message>
+    <message>
+        <source>Position 7 ist die erste der Zeile</source>
+        <extracomment>Said when Left is pressed on a row&apos;s first cell.</extracomment>
+        <translation>Позиція 7 — перша в рядку</translation>
+    </message>
+    <message>
+        <source>Position 0 ist die letzte der Zeile</source>
+        <extracomment>Said when Right is pressed on a row&apos;s last cell.</extracomment>
+        <translation>Позиція 0 — остання в рядку</translation>
+    </message>
+    <message>
+        <source>Keine Zeile über A</source>
+        <extracomment>Said when Up is pressed in row A.</extracomment>
+        <translation>Над A немає рядка</translation>
+    </message>
+    <message>
+        <source>Zeile C wird berechnet, nicht gesetzt</source>
+        <extracomment>Said when Down is pressed in row B: C&apos;s cells cannot be set.</extracomment>
+        <translation>Рядок C обчислюється, а не задається</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist ausgeblendet</source>
+        <extracomment>Said when an arrow key leads to row %1 (A or B), which is hidden.</extracomment>
+        <translation>Рядок %1 приховано</translation>
+    </message>
+    <message>
+        <source>Von der Notiz verdeckt</source>
+        <extracomment>Said when an arrow key leads to a cell the open note covers.</extracomment>
+        <translation>Закрито нотаткою</translation>
+    </message>
+    <message>
+        <source>%1 bleibt %2</source>
+        <extracomment>Said after a shift that left register %1 at %2 (&quot;B bleibt 8&quot;).</extracomment>
+        <translation>%1 лишається %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <extracomment>Said as an operation is chosen: its place among the operations (&quot;2 von 4&quot;).</extracomment>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>Alles auf Anfang: A, B und C sind 0, keine Verknüpfung gewählt, n ist 0</source>
+        <extracomment>Said after &quot;Reset&quot;.</extracomment>
+        <translation>Усе спочатку: A, B і C дорівнюють 0, операцію не вибрано, n дорівнює 0</translation>
+    </message>
+    <message>
+        <source>%1 eingeblendet</source>
+        <extracomment>Said as a visibility switch is turned on. %1: what it shows (&quot;Zeile A&quot;).</extracomment>
+        <translation>Показано: %1</translation>
+    </message>
+    <message>
+        <source>%1 ausgeblendet</source>
+        <extracomment>Said as a visibility switch is turned off. %1: what it hides (&quot;Zeile A&quot;).</extracomment>
+        <translation>Приховано: %1</translation>
+    </message>
+    <message>
+        <source>Notiz geöffnet: %1</source>
+        <extracomment>Said as the note opens. %1: its text.</extracomment>
+        <translation>Нотатку відкрито: %1</translation>
+    </message>
+    <message>
+        <source>Notiz geschlossen</source>
+        <extracomment>Said as the note closes.</extracomment>
+        <translation>Нотатку закрито</translation>
+    </message>
+    <message>
+        <source>Stellenzahl n</source>
+        <extracomment>What a screen reader calls the up-down arrows that set the shift count n.</extracomment>
+        <translation>Кількість розрядів n</translation>
+    </message>
+    <message>
+        <source>Zeile A</source>
+        <extracomment>What the switch for A shows and hides, said by a screen reader with &quot;eingeblendet&quot; or &quot;ausgeblendet&quot;.</extracomment>
+        <translation>Рядок A</translation>
+    </message>
+    <message>
+        <source>Zeile C und die logischen Verknüpfungen</source>
+        <extracomment>What the switch for C shows and hides, said by a screen reader with &quot;eingeblendet&quot; or &quot;ausgeblendet&quot;.</extracomment>
+        <translation>Рядок C і логічні операції</translation>
+    </message>
+    <message>
+        <source>Zeile B und die Shift-Operationen</source>
+        <extracomment>What the switch for B shows and hides, said by a screen reader with &quot;eingeblendet&quot; or &quot;ausgeblendet&quot;.</extracomment>
+        <translation>Рядок B і операції зсуву</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <extracomment>What a screen reader calls the note that &quot;Info&quot; opens.</extracomment>
+        <translation>Нотатка</translation>
+    </message>
+    <message>
+        <source>Zoom %1</source>
+        <extracomment>Said after a zoom step. %1: the new zoom (&quot;125 %&quot;).</extracomment>
+        <translation>Масштаб %1</translation>
+    </message>
+    <message>
+        <source>Zoom bleibt %1: kleiner geht nicht</source>
+        <extracomment>Said when the zoom cannot go smaller. %1: the zoom it stays at (&quot;50 %&quot;).</extracomment>
+        <translation>Масштаб лишається %1: менше не можна</translation>
+    </message>
+    <message>
+        <source>Zoom bleibt %1: größer geht nicht</source>
+        <extracomment>Said when the zoom cannot go larger. %1: the zoom it stays at (&quot;300 %&quot;).</extracomment>
+        <translation>Масштаб лишається %1: більше не можна</translation>
+    </message>
+    <message>
+        <source>Zoom bleibt %1: größer passt nicht auf diesen Bildschirm</source>
+        <extracomment>Said when the next zoom step would not fit the screen. %1: the zoom it stays at.</extracomment>
+        <translation>Масштаб лишається %1: більший не вміщається на цьому екрані</translation>
+    </message>
+    <message>
+        <source>Zoom bleibt %1</source>
+        <extracomment>Said when the zoom stays as it is. %1: the zoom (&quot;100 %&quot;).</extracomment>
+        <translation>Масштаб лишається %1</translation>
+    </message>
+    <message>
+        <source>n bleibt %1: größer geht nicht</source>
+        <extracomment>Said when n, at its largest (%1), is to grow.</extracomment>
+        <translation>n лишається %1: більше не можна</translation>
+    </message>
+    <message>
+        <source>n bleibt %1: kleiner geht nicht</source>
+        <extracomment>Said when n, at its smallest (%1), is to shrink.</extracomment>
+        <translation>n лишається %1: менше не можна</translation>
+    </message>
+    <message>
+        <source>Die Notiz ist voll: Sie fasst höchstens %1 Zeichen.</source>
+        <extracomment>Shown beside the note, and said, when it can take no more: %1 characters at most.</extracomment>
+        <translation>Нотатка заповнена: вона вміщує щонайбільше %1 символів.</translation>
+    </message>
+    <message>
+        <source>Die Zwischenablage antwortet nicht: Es wurde nichts eingefügt.</source>
+        <extracomment>Shown beside the note, and said, when a paste finds the clipboard&apos;s owner not answering.</extracomment>
+        <translation>Буфер обміну не відповідає: нічого не вставлено.</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Der Wechseln 0/1 erfolgt durch Mausklick
+auf das jeweilige Positions-Feld.</source>
+        <extracomment>The note that &quot;Info&quot; opens: how a bit cell changes. Two lines of at most 40 characters each, the line break kept; 0/1 stays.</extracomment>
+        <translation>Клацання мишею по клітинці розряду
+перемикає її 0/1.</translation>
+    </message>
+    <message>
+        <source>Logische Verknüpfungen:</source>
+        <extracomment>Heading of the panel with the four operations that give C (C = not A, C = A or B …). Ends with a colon; at most 175 pixels of 13-pixel bold.</extracomment>
+        <translation>Логічні операції:</translation>
+    </message>
+    <message>
+        <source>Shift-Operationen:</source>
+        <extracomment>Heading of the panel with the four shifts that write into B (B = A shl n …). Ends with a colon; at most 125 pixels of 13-pixel bold.</extracomment>
+        <translation>Операції зсуву:</translation>
+    </message>
+    <message>
+        <source>Stellenwert 2</source>
+        <extracomment>The end of the header over the columns 128 … 1: each column&apos;s place value, 2 to the power of p, with the p raised after the text. Keep the 2 at its end; about 80 pixels of 16-pixel bold.</extracomment>
+        <translation>Вага розряду 2</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Button: every register back to 0, no operation chosen, n back to 0. At most 130 pixels of 13-pixel bold.</extracomment>
+        <translation>Скинути</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <extracomment>Button: ends the program. At most 130 pixels of 13-pixel bold.</extracomment>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Position p</source>
+        <extracomment>The end of the header over the columns 7 … 0: each column&apos;s bit position p. Keep the p; it starts where the place value&apos;s text above starts, and must end before the header does.</extracomment>
+        <translation>Позиція p</translation>
+    </message>
+    <message>
+        <source>%1 sichtbar</source>
+        <extracomment>Beside a check box that shows or hides register %1&apos;s row (%1: A, B or C). At most 70 pixels of 13-pixel bold.</extracomment>
+        <translation>%1 видно</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <extracomment>Button: opens and closes the note that says how the window works. At most 130 pixels of 13-pixel bold.</extracomment>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button under the note: closes it. At most 50 pixels of 11-pixel bold.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
