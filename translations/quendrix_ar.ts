@@ -96,6 +96,42 @@ quendrix برنامج حر: يجوز لك توزيعه وتعديله وفق ش�
     </message>
 </context>
 <context>
+    <name>Data</name>
+    <message>
+        <source>Binärzahlen und Bitoperationen</source>
+        <extracomment>The menu entry&apos;s generic name, under &quot;Quendrix&quot; (freedesktop GenericName). At most 40 characters.</extracomment>
+        <translation>الأعداد الثنائية وعمليات البتات</translation>
+    </message>
+    <message>
+        <source>8-Bit-Binärzahlen bitweise setzen, verknüpfen und verschieben</source>
+        <translation>اضبط الأعداد الثنائية ذات 8 بتات بتًا بتًا، واربطها وأزحها</translation>
+    </message>
+    <message>
+        <source>binär;Bit;Dualzahl;Informatik;and;or;xor;not;shl;shr;</source>
+        <translation>ثنائي;بت;بايت;معلوماتية;and;or;xor;not;shl;shr;</translation>
+    </message>
+    <message>
+        <source>8-Bit-Binärzahlen und bitweise Operationen üben</source>
+        <translation>تدرّب على الأعداد الثنائية ذات 8 بتات والعمليات على البتات</translation>
+    </message>
+    <message>
+        <source>Quendrix zeigt drei 8-Bit-Register A, B und C als Reihen von Bitfeldern mit ihrem Dezimalwert. A und B werden Bit für Bit gesetzt, C folgt einer der Verknüpfungen not, or, and oder xor, und vier Shift-Operationen schreiben nach B.</source>
+        <translation>يعرض Quendrix ثلاثة مسجلات من 8 بتات، A وB وC، صفوفًا من خانات البتات مع قيمتها العشرية. يُضبط A وB بتًا بتًا، ويتبع C إحدى العمليات not أو or أو and أو xor، وتكتب أربع عمليات إزاحة في B.</translation>
+    </message>
+    <message>
+        <source>Für den Unterricht gemacht: exakt, sofort, auch mit der Tastatur und mit einem Bildschirmleser bedienbar.</source>
+        <translation>صُمّم للدرس: دقيق وفوري، ويُستخدم أيضًا بلوحة المفاتيح وبقارئ الشاشة.</translation>
+    </message>
+    <message>
+        <source>Das Fenster spricht Deutsch und auf Wunsch %1.</source>
+        <translation>النافذة بالألمانية، وعند الطلب بـ %1.</translation>
+    </message>
+    <message>
+        <source>Quendrix-Entwickler</source>
+        <translation>مطوّرو Quendrix</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Gewählt ist %1. %2</source>

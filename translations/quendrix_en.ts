@@ -98,6 +98,42 @@ quendrix also understands the options of every Qt program, such as
     </message>
 </context>
 <context>
+    <name>Data</name>
+    <message>
+        <source>Binärzahlen und Bitoperationen</source>
+        <extracomment>The menu entry&apos;s generic name, under &quot;Quendrix&quot; (freedesktop GenericName). At most 40 characters.</extracomment>
+        <translation>Binary numbers and bit operations</translation>
+    </message>
+    <message>
+        <source>8-Bit-Binärzahlen bitweise setzen, verknüpfen und verschieben</source>
+        <translation>Set, combine and shift 8-bit binary numbers bit by bit</translation>
+    </message>
+    <message>
+        <source>binär;Bit;Dualzahl;Informatik;and;or;xor;not;shl;shr;</source>
+        <translation>binary;bit;byte;computer science;and;or;xor;not;shl;shr;</translation>
+    </message>
+    <message>
+        <source>8-Bit-Binärzahlen und bitweise Operationen üben</source>
+        <translation>Practise 8-bit binary numbers and bitwise operations</translation>
+    </message>
+    <message>
+        <source>Quendrix zeigt drei 8-Bit-Register A, B und C als Reihen von Bitfeldern mit ihrem Dezimalwert. A und B werden Bit für Bit gesetzt, C folgt einer der Verknüpfungen not, or, and oder xor, und vier Shift-Operationen schreiben nach B.</source>
+        <translation>Quendrix shows three 8-bit registers A, B and C as rows of bit cells with their decimal value. A and B are set bit by bit, C follows one of the operations not, or, and or xor, and four shift operations write into B.</translation>
+    </message>
+    <message>
+        <source>Für den Unterricht gemacht: exakt, sofort, auch mit der Tastatur und mit einem Bildschirmleser bedienbar.</source>
+        <translation>Made for the classroom: exact, instant, and usable with the keyboard and with a screen reader.</translation>
+    </message>
+    <message>
+        <source>Das Fenster spricht Deutsch und auf Wunsch %1.</source>
+        <translation>The window speaks German and, on request, %1.</translation>
+    </message>
+    <message>
+        <source>Quendrix-Entwickler</source>
+        <translation>The Quendrix developers</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Gewählt ist %1. %2</source>

@@ -98,6 +98,42 @@ quendrix rozumie też opcje każdego programu Qt, na przykład
     </message>
 </context>
 <context>
+    <name>Data</name>
+    <message>
+        <source>Binärzahlen und Bitoperationen</source>
+        <extracomment>The menu entry&apos;s generic name, under &quot;Quendrix&quot; (freedesktop GenericName). At most 40 characters.</extracomment>
+        <translation>Liczby dwójkowe i operacje bitowe</translation>
+    </message>
+    <message>
+        <source>8-Bit-Binärzahlen bitweise setzen, verknüpfen und verschieben</source>
+        <translation>Ustawiaj, łącz i przesuwaj 8-bitowe liczby dwójkowe bit po bicie</translation>
+    </message>
+    <message>
+        <source>binär;Bit;Dualzahl;Informatik;and;or;xor;not;shl;shr;</source>
+        <translation>dwójkowy;bit;bajt;informatyka;and;or;xor;not;shl;shr;</translation>
+    </message>
+    <message>
+        <source>8-Bit-Binärzahlen und bitweise Operationen üben</source>
+        <translation>Ćwicz 8-bitowe liczby dwójkowe i operacje bitowe</translation>
+    </message>
+    <message>
+        <source>Quendrix zeigt drei 8-Bit-Register A, B und C als Reihen von Bitfeldern mit ihrem Dezimalwert. A und B werden Bit für Bit gesetzt, C folgt einer der Verknüpfungen not, or, and oder xor, und vier Shift-Operationen schreiben nach B.</source>
+        <translation>Quendrix pokazuje trzy 8-bitowe rejestry A, B i C jako wiersze pól bitowych z ich wartością dziesiętną. A i B ustawia się bit po bicie, C wynika z jednej z operacji not, or, and lub xor, a cztery operacje przesunięcia zapisują wynik w B.</translation>
+    </message>
+    <message>
+        <source>Für den Unterricht gemacht: exakt, sofort, auch mit der Tastatur und mit einem Bildschirmleser bedienbar.</source>
+        <translation>Stworzone do lekcji: dokładne, natychmiastowe, obsługiwane także klawiaturą i czytnikiem ekranu.</translation>
+    </message>
+    <message>
+        <source>Das Fenster spricht Deutsch und auf Wunsch %1.</source>
+        <translation>Okno mówi po niemiecku, a na życzenie %1.</translation>
+    </message>
+    <message>
+        <source>Quendrix-Entwickler</source>
+        <translation>Twórcy Quendrix</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Gewählt ist %1. %2</source>

@@ -98,6 +98,42 @@ quendrix — свободная программа: её можно распро
     </message>
 </context>
 <context>
+    <name>Data</name>
+    <message>
+        <source>Binärzahlen und Bitoperationen</source>
+        <extracomment>The menu entry&apos;s generic name, under &quot;Quendrix&quot; (freedesktop GenericName). At most 40 characters.</extracomment>
+        <translation>Двоичные числа и битовые операции</translation>
+    </message>
+    <message>
+        <source>8-Bit-Binärzahlen bitweise setzen, verknüpfen und verschieben</source>
+        <translation>Задавать, соединять и сдвигать 8-битные двоичные числа побитово</translation>
+    </message>
+    <message>
+        <source>binär;Bit;Dualzahl;Informatik;and;or;xor;not;shl;shr;</source>
+        <translation>двоичный;бит;байт;информатика;and;or;xor;not;shl;shr;</translation>
+    </message>
+    <message>
+        <source>8-Bit-Binärzahlen und bitweise Operationen üben</source>
+        <translation>Упражнения с 8-битными двоичными числами и поразрядными операциями</translation>
+    </message>
+    <message>
+        <source>Quendrix zeigt drei 8-Bit-Register A, B und C als Reihen von Bitfeldern mit ihrem Dezimalwert. A und B werden Bit für Bit gesetzt, C folgt einer der Verknüpfungen not, or, and oder xor, und vier Shift-Operationen schreiben nach B.</source>
+        <translation>Quendrix показывает три 8-битных регистра A, B и C как строки битовых ячеек с их десятичным значением. A и B задаются бит за битом, C вычисляется одной из операций not, or, and или xor, а четыре операции сдвига записывают результат в B.</translation>
+    </message>
+    <message>
+        <source>Für den Unterricht gemacht: exakt, sofort, auch mit der Tastatur und mit einem Bildschirmleser bedienbar.</source>
+        <translation>Сделано для уроков: точно, мгновенно, можно управлять с клавиатуры и с программой экранного доступа.</translation>
+    </message>
+    <message>
+        <source>Das Fenster spricht Deutsch und auf Wunsch %1.</source>
+        <translation>Окно говорит по-немецки, а по выбору — %1.</translation>
+    </message>
+    <message>
+        <source>Quendrix-Entwickler</source>
+        <translation>Разработчики Quendrix</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Gewählt ist %1. %2</source>

@@ -98,6 +98,42 @@ quendrix ayrıca her Qt programının seçeneklerini anlar, örneğin
     </message>
 </context>
 <context>
+    <name>Data</name>
+    <message>
+        <source>Binärzahlen und Bitoperationen</source>
+        <extracomment>The menu entry&apos;s generic name, under &quot;Quendrix&quot; (freedesktop GenericName). At most 40 characters.</extracomment>
+        <translation>İkili sayılar ve bit işlemleri</translation>
+    </message>
+    <message>
+        <source>8-Bit-Binärzahlen bitweise setzen, verknüpfen und verschieben</source>
+        <translation>8 bitlik ikili sayıları bit bit ayarlayın, birleştirin ve kaydırın</translation>
+    </message>
+    <message>
+        <source>binär;Bit;Dualzahl;Informatik;and;or;xor;not;shl;shr;</source>
+        <translation>ikili;bit;bayt;bilişim;and;or;xor;not;shl;shr;</translation>
+    </message>
+    <message>
+        <source>8-Bit-Binärzahlen und bitweise Operationen üben</source>
+        <translation>8 bitlik ikili sayılar ve bit düzeyinde işlemler üzerine alıştırma</translation>
+    </message>
+    <message>
+        <source>Quendrix zeigt drei 8-Bit-Register A, B und C als Reihen von Bitfeldern mit ihrem Dezimalwert. A und B werden Bit für Bit gesetzt, C folgt einer der Verknüpfungen not, or, and oder xor, und vier Shift-Operationen schreiben nach B.</source>
+        <translation>Quendrix, üç 8 bitlik yazmacı, A, B ve C&apos;yi, onlu değerleriyle birlikte bit hücrelerinden oluşan satırlar olarak gösterir. A ve B bit bit ayarlanır, C not, or, and ya da xor işlemlerinden birini izler ve dört kaydırma işlemi B&apos;ye yazar.</translation>
+    </message>
+    <message>
+        <source>Für den Unterricht gemacht: exakt, sofort, auch mit der Tastatur und mit einem Bildschirmleser bedienbar.</source>
+        <translation>Ders için yapıldı: kesin, anında, klavyeyle ve ekran okuyucuyla da kullanılabilir.</translation>
+    </message>
+    <message>
+        <source>Das Fenster spricht Deutsch und auf Wunsch %1.</source>
+        <translation>Pencere Almanca konuşur; istenirse %1.</translation>
+    </message>
+    <message>
+        <source>Quendrix-Entwickler</source>
+        <translation>Quendrix geliştiricileri</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Gewählt ist %1. %2</source>

@@ -98,6 +98,42 @@ quendrix — вільне програмне забезпечення: його 
     </message>
 </context>
 <context>
+    <name>Data</name>
+    <message>
+        <source>Binärzahlen und Bitoperationen</source>
+        <extracomment>The menu entry&apos;s generic name, under &quot;Quendrix&quot; (freedesktop GenericName). At most 40 characters.</extracomment>
+        <translation>Двійкові числа та бітові операції</translation>
+    </message>
+    <message>
+        <source>8-Bit-Binärzahlen bitweise setzen, verknüpfen und verschieben</source>
+        <translation>Задавати, поєднувати та зсувати 8-бітові двійкові числа побітово</translation>
+    </message>
+    <message>
+        <source>binär;Bit;Dualzahl;Informatik;and;or;xor;not;shl;shr;</source>
+        <translation>двійковий;біт;байт;інформатика;and;or;xor;not;shl;shr;</translation>
+    </message>
+    <message>
+        <source>8-Bit-Binärzahlen und bitweise Operationen üben</source>
+        <translation>Вправи з 8-бітовими двійковими числами та побітовими операціями</translation>
+    </message>
+    <message>
+        <source>Quendrix zeigt drei 8-Bit-Register A, B und C als Reihen von Bitfeldern mit ihrem Dezimalwert. A und B werden Bit für Bit gesetzt, C folgt einer der Verknüpfungen not, or, and oder xor, und vier Shift-Operationen schreiben nach B.</source>
+        <translation>Quendrix показує три 8-бітові регістри A, B і C як рядки бітових клітинок з їхнім десятковим значенням. A і B задаються біт за бітом, C обчислюється однією з операцій not, or, and або xor, а чотири операції зсуву записують результат у B.</translation>
+    </message>
+    <message>
+        <source>Für den Unterricht gemacht: exakt, sofort, auch mit der Tastatur und mit einem Bildschirmleser bedienbar.</source>
+        <translation>Створено для уроків: точно, миттєво, можна керувати з клавіатури та з програмою читання екрана.</translation>
+    </message>
+    <message>
+        <source>Das Fenster spricht Deutsch und auf Wunsch %1.</source>
+        <translation>Вікно говорить німецькою, а на вибір — %1.</translation>
+    </message>
+    <message>
+        <source>Quendrix-Entwickler</source>
+        <translation>Розробники Quendrix</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Gewählt ist %1. %2</source>
