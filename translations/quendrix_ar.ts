@@ -132,6 +132,142 @@ quendrix برنامج حر: يجوز لك توزيعه وتعديله وفق ش�
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Quendrix wird gestartet …</source>
+        <extracomment>The loading note, once the program&apos;s files are there and it starts.</extracomment>
+        <translation>جارٍ تشغيل Quendrix …</translation>
+    </message>
+    <message>
+        <source>Bitte kopieren Sie alle Dateien von Quendrix vollständig auf den Server und versuchen Sie es dann erneut.</source>
+        <translation>يُرجى نسخ جميع ملفات Quendrix كاملةً إلى الخادم ثم المحاولة من جديد.</translation>
+    </message>
+    <message>
+        <source>Quendrix wurde direkt aus einem Ordner geöffnet (die Adresse beginnt mit file://). So lädt dieser Browser das Programm nicht.</source>
+        <translation>فُتح Quendrix مباشرةً من مجلد (يبدأ العنوان بـ file://). لا يحمّل هذا المتصفح البرنامج بهذه الطريقة.</translation>
+    </message>
+    <message>
+        <source>Legen Sie den Ordner auf einen Webserver, etwa den der Schule, und öffnen Sie Quendrix über dessen Adresse. Auf dem eigenen Rechner genügt ein kleiner Server: im Ordner „python3 -m http.server 8000“ starten und dann http://localhost:8000/ öffnen. Oder nehmen Sie Quendrix als eine einzige Datei (%1, bei den anderen Dateien von Quendrix): Sie enthält alles und öffnet sich auch direkt aus einem Ordner, von einem Stick oder einer Freigabe.</source>
+        <translation>ضع المجلد على خادم ويب، كخادم المدرسة، وافتح Quendrix عبر عنوانه. على حاسوبك يكفي خادم صغير: شغّل في المجلد &quot;python3 -m http.server 8000&quot; ثم افتح http://localhost:8000/. أو خذ Quendrix ملفًا واحدًا (%1، مع ملفات Quendrix الأخرى): فهو يضم كل شيء ويُفتح أيضًا مباشرةً من مجلد أو من ذاكرة USB أو من مجلد مشترك.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 fehlt auf dem Server (Fehler %2).</source>
+        <translation>الملف %1 غير موجود على الخادم (الخطأ %2).</translation>
+    </message>
+    <message>
+        <source>Der Server hat die Datei %1 nicht geliefert (Fehler %2).</source>
+        <translation>لم يرسل الخادم الملف %1 (الخطأ %2).</translation>
+    </message>
+    <message>
+        <source>Vielleicht ist er gerade überlastet. Bitte versuchen Sie es in einem Moment erneut.</source>
+        <translation>ربما هو مثقل الآن. يُرجى المحاولة بعد لحظة.</translation>
+    </message>
+    <message>
+        <source>Der Server hat statt der Programmdatei %1 etwas anderes geschickt, zum Beispiel eine Webseite.</source>
+        <translation>أرسل الخادم شيئًا آخر بدل ملف البرنامج %1، صفحة ويب مثلًا.</translation>
+    </message>
+    <message>
+        <source>Meist fehlt die Datei auf dem Server, oder er verlangt vorher eine Anmeldung.</source>
+        <translation>غالبًا ما يكون الملف غير موجود على الخادم، أو يطلب الخادم تسجيل الدخول أولًا.</translation>
+    </message>
+    <message>
+        <source>Die Programmdatei %1 ist nur zum Teil angekommen (%2 von %3).</source>
+        <translation>وصل جزء فقط من ملف البرنامج %1 (%2 من %3).</translation>
+    </message>
+    <message>
+        <source>Die Verbindung wurde unterbrochen, oder die Datei auf dem Server ist unvollständig. Bitte versuchen Sie es erneut; hilft das nicht:</source>
+        <translation>انقطع الاتصال، أو أن الملف على الخادم ناقص. يُرجى المحاولة من جديد؛ وإن لم ينفع ذلك:</translation>
+    </message>
+    <message>
+        <source>Die Programmdatei %1 ist beschädigt.</source>
+        <translation>ملف البرنامج %1 تالف.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Server ist abgebrochen, während %1 geladen wurde.</source>
+        <translation>انقطع الاتصال بالخادم أثناء تحميل %1.</translation>
+    </message>
+    <message>
+        <source>Bitte prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</source>
+        <translation>يُرجى التحقق من اتصال الشبكة والمحاولة من جديد.</translation>
+    </message>
+    <message>
+        <source>Das Laden kommt seit %1 Sekunden nicht voran.</source>
+        <translation>لم يتقدّم التحميل منذ %1 ثانية.</translation>
+    </message>
+    <message>
+        <source>Das Netz ist vielleicht überlastet oder unterbrochen. Bitte versuchen Sie es erneut, wenn weniger Rechner gleichzeitig laden.</source>
+        <translation>ربما الشبكة مثقلة أو منقطعة. يُرجى المحاولة حين يحمّل عدد أقل من الحواسيب في الوقت نفسه.</translation>
+    </message>
+    <message>
+        <source>Die Sicherheitsregeln dieses Servers (Content-Security-Policy) verbieten WebAssembly, und ohne WebAssembly läuft Quendrix nicht.</source>
+        <translation>تمنع قواعد الأمان في هذا الخادم (Content-Security-Policy) WebAssembly، ولا يعمل Quendrix دونه.</translation>
+    </message>
+    <message>
+        <source>Wer den Server betreut, erlaubt es für Quendrix mit dieser Zeile in den Antworten des Servers:</source>
+        <translation>يسمح به من يدير الخادم لـ Quendrix بهذا السطر في ردود الخادم:</translation>
+    </message>
+    <message>
+        <source>Dieser Browser kann Quendrix nicht ausführen: WebAssembly fehlt oder ist abgeschaltet.</source>
+        <translation>لا يستطيع هذا المتصفح تشغيل Quendrix: WebAssembly غير موجود أو معطّل.</translation>
+    </message>
+    <message>
+        <source>Ein aktueller Browser (Chromium, Chrome, Edge, Firefox oder Safari) hat WebAssembly; vielleicht ist es hier durch eine Einstellung oder Richtlinie abgeschaltet.</source>
+        <translation>يتضمن أي متصفح حديث (Chromium أو Chrome أو Edge أو Firefox أو Safari) WebAssembly؛ ربما عُطّل هنا بإعداد أو سياسة.</translation>
+    </message>
+    <message>
+        <source>Quendrix ist mit einem Fehler stehen geblieben.</source>
+        <translation>توقّف Quendrix بسبب خطأ.</translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie die Seite neu.</source>
+        <translation>يُرجى إعادة تحميل الصفحة.</translation>
+    </message>
+    <message>
+        <source>Quendrix konnte nicht gestartet werden.</source>
+        <translation>تعذّر تشغيل Quendrix.</translation>
+    </message>
+    <message>
+        <source>Bitte versuchen Sie es erneut.</source>
+        <translation>يُرجى المحاولة من جديد.</translation>
+    </message>
+    <message>
+        <source>Quendrix wird geladen …</source>
+        <translation>جارٍ تحميل Quendrix …</translation>
+    </message>
+    <message>
+        <source>Erneut versuchen</source>
+        <translation>أعد المحاولة</translation>
+    </message>
+    <message>
+        <source>Quendrix ist beendet.</source>
+        <translation>أُنهي Quendrix.</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>شغّله من جديد</translation>
+    </message>
+    <message>
+        <source>Quendrix hat hier zu wenig Platz, auch ganz verkleinert.</source>
+        <translation>لا يتسع المكان هنا لـ Quendrix حتى بأصغر حجم.</translation>
+    </message>
+    <message>
+        <source>In einem eigenen Fenster öffnen</source>
+        <translation>افتحه في نافذة مستقلة</translation>
+    </message>
+    <message>
+        <source>Lizenzen</source>
+        <translation>التراخيص</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Texteingabe für die Bildschirmtastatur</source>
+        <translation>حقل إدخال للوحة المفاتيح على الشاشة</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Gewählt ist %1. %2</source>

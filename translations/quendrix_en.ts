@@ -134,6 +134,142 @@ quendrix also understands the options of every Qt program, such as
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Quendrix wird gestartet …</source>
+        <extracomment>The loading note, once the program&apos;s files are there and it starts.</extracomment>
+        <translation>Quendrix is starting …</translation>
+    </message>
+    <message>
+        <source>Bitte kopieren Sie alle Dateien von Quendrix vollständig auf den Server und versuchen Sie es dann erneut.</source>
+        <translation>Please copy all of Quendrix&apos;s files, complete, to the server, then try again.</translation>
+    </message>
+    <message>
+        <source>Quendrix wurde direkt aus einem Ordner geöffnet (die Adresse beginnt mit file://). So lädt dieser Browser das Programm nicht.</source>
+        <translation>Quendrix was opened straight from a folder (the address begins with file://). This browser does not load the program that way.</translation>
+    </message>
+    <message>
+        <source>Legen Sie den Ordner auf einen Webserver, etwa den der Schule, und öffnen Sie Quendrix über dessen Adresse. Auf dem eigenen Rechner genügt ein kleiner Server: im Ordner „python3 -m http.server 8000“ starten und dann http://localhost:8000/ öffnen. Oder nehmen Sie Quendrix als eine einzige Datei (%1, bei den anderen Dateien von Quendrix): Sie enthält alles und öffnet sich auch direkt aus einem Ordner, von einem Stick oder einer Freigabe.</source>
+        <translation>Put the folder on a web server, the school&apos;s for example, and open Quendrix at its address. On your own computer a small server will do: start &quot;python3 -m http.server 8000&quot; in the folder, then open http://localhost:8000/. Or take Quendrix as one single file (%1, among the other files of Quendrix): it holds everything and also opens straight from a folder, a stick or a share.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 fehlt auf dem Server (Fehler %2).</source>
+        <translation>The file %1 is missing on the server (error %2).</translation>
+    </message>
+    <message>
+        <source>Der Server hat die Datei %1 nicht geliefert (Fehler %2).</source>
+        <translation>The server did not deliver the file %1 (error %2).</translation>
+    </message>
+    <message>
+        <source>Vielleicht ist er gerade überlastet. Bitte versuchen Sie es in einem Moment erneut.</source>
+        <translation>Perhaps it is busy just now. Please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Der Server hat statt der Programmdatei %1 etwas anderes geschickt, zum Beispiel eine Webseite.</source>
+        <translation>Instead of the program&apos;s file %1 the server sent something else, a web page for example.</translation>
+    </message>
+    <message>
+        <source>Meist fehlt die Datei auf dem Server, oder er verlangt vorher eine Anmeldung.</source>
+        <translation>Mostly the file is missing on the server, or it asks for a login first.</translation>
+    </message>
+    <message>
+        <source>Die Programmdatei %1 ist nur zum Teil angekommen (%2 von %3).</source>
+        <translation>Only part of the program&apos;s file %1 arrived (%2 of %3).</translation>
+    </message>
+    <message>
+        <source>Die Verbindung wurde unterbrochen, oder die Datei auf dem Server ist unvollständig. Bitte versuchen Sie es erneut; hilft das nicht:</source>
+        <translation>The line was broken, or the file on the server is incomplete. Please try again; if that does not help:</translation>
+    </message>
+    <message>
+        <source>Die Programmdatei %1 ist beschädigt.</source>
+        <translation>The program&apos;s file %1 is damaged.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Server ist abgebrochen, während %1 geladen wurde.</source>
+        <translation>The connection to the server broke off while %1 was loading.</translation>
+    </message>
+    <message>
+        <source>Bitte prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</source>
+        <translation>Please check the network connection and try again.</translation>
+    </message>
+    <message>
+        <source>Das Laden kommt seit %1 Sekunden nicht voran.</source>
+        <translation>Loading has not moved for %1 seconds.</translation>
+    </message>
+    <message>
+        <source>Das Netz ist vielleicht überlastet oder unterbrochen. Bitte versuchen Sie es erneut, wenn weniger Rechner gleichzeitig laden.</source>
+        <translation>The network may be busy or broken. Please try again when fewer computers are loading at once.</translation>
+    </message>
+    <message>
+        <source>Die Sicherheitsregeln dieses Servers (Content-Security-Policy) verbieten WebAssembly, und ohne WebAssembly läuft Quendrix nicht.</source>
+        <translation>This server&apos;s security rules (Content-Security-Policy) forbid WebAssembly, and Quendrix does not run without WebAssembly.</translation>
+    </message>
+    <message>
+        <source>Wer den Server betreut, erlaubt es für Quendrix mit dieser Zeile in den Antworten des Servers:</source>
+        <translation>Whoever looks after the server allows it for Quendrix with this line in the server&apos;s answers:</translation>
+    </message>
+    <message>
+        <source>Dieser Browser kann Quendrix nicht ausführen: WebAssembly fehlt oder ist abgeschaltet.</source>
+        <translation>This browser cannot run Quendrix: WebAssembly is missing or turned off.</translation>
+    </message>
+    <message>
+        <source>Ein aktueller Browser (Chromium, Chrome, Edge, Firefox oder Safari) hat WebAssembly; vielleicht ist es hier durch eine Einstellung oder Richtlinie abgeschaltet.</source>
+        <translation>A current browser (Chromium, Chrome, Edge, Firefox or Safari) has WebAssembly; perhaps a setting or policy has turned it off here.</translation>
+    </message>
+    <message>
+        <source>Quendrix ist mit einem Fehler stehen geblieben.</source>
+        <translation>Quendrix stopped with a fault.</translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie die Seite neu.</source>
+        <translation>Please reload the page.</translation>
+    </message>
+    <message>
+        <source>Quendrix konnte nicht gestartet werden.</source>
+        <translation>Quendrix could not be started.</translation>
+    </message>
+    <message>
+        <source>Bitte versuchen Sie es erneut.</source>
+        <translation>Please try again.</translation>
+    </message>
+    <message>
+        <source>Quendrix wird geladen …</source>
+        <translation>Quendrix is loading …</translation>
+    </message>
+    <message>
+        <source>Erneut versuchen</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Quendrix ist beendet.</source>
+        <translation>Quendrix has ended.</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Quendrix hat hier zu wenig Platz, auch ganz verkleinert.</source>
+        <translation>Quendrix has too little room here, even at its smallest.</translation>
+    </message>
+    <message>
+        <source>In einem eigenen Fenster öffnen</source>
+        <translation>Open in a window of its own</translation>
+    </message>
+    <message>
+        <source>Lizenzen</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Texteingabe für die Bildschirmtastatur</source>
+        <translation>Text input for the on-screen keyboard</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Gewählt ist %1. %2</source>

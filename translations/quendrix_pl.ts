@@ -134,6 +134,142 @@ quendrix rozumie też opcje każdego programu Qt, na przykład
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Quendrix wird gestartet …</source>
+        <extracomment>The loading note, once the program&apos;s files are there and it starts.</extracomment>
+        <translation>Quendrix się uruchamia …</translation>
+    </message>
+    <message>
+        <source>Bitte kopieren Sie alle Dateien von Quendrix vollständig auf den Server und versuchen Sie es dann erneut.</source>
+        <translation>Skopiuj wszystkie pliki Quendrix w całości na serwer i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Quendrix wurde direkt aus einem Ordner geöffnet (die Adresse beginnt mit file://). So lädt dieser Browser das Programm nicht.</source>
+        <translation>Quendrix otwarto bezpośrednio z folderu (adres zaczyna się od file://). Tak ta przeglądarka programu nie wczytuje.</translation>
+    </message>
+    <message>
+        <source>Legen Sie den Ordner auf einen Webserver, etwa den der Schule, und öffnen Sie Quendrix über dessen Adresse. Auf dem eigenen Rechner genügt ein kleiner Server: im Ordner „python3 -m http.server 8000“ starten und dann http://localhost:8000/ öffnen. Oder nehmen Sie Quendrix als eine einzige Datei (%1, bei den anderen Dateien von Quendrix): Sie enthält alles und öffnet sich auch direkt aus einem Ordner, von einem Stick oder einer Freigabe.</source>
+        <translation>Umieść folder na serwerze WWW, na przykład szkolnym, i otwórz Quendrix pod jego adresem. Na własnym komputerze wystarczy mały serwer: uruchom w folderze „python3 -m http.server 8000” i otwórz http://localhost:8000/. Albo weź Quendrix jako jeden plik (%1, obok pozostałych plików Quendrix): zawiera wszystko i otwiera się też bezpośrednio z folderu, pendrive’a lub udziału sieciowego.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 fehlt auf dem Server (Fehler %2).</source>
+        <translation>Na serwerze brakuje pliku %1 (błąd %2).</translation>
+    </message>
+    <message>
+        <source>Der Server hat die Datei %1 nicht geliefert (Fehler %2).</source>
+        <translation>Serwer nie dostarczył pliku %1 (błąd %2).</translation>
+    </message>
+    <message>
+        <source>Vielleicht ist er gerade überlastet. Bitte versuchen Sie es in einem Moment erneut.</source>
+        <translation>Może jest teraz przeciążony. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>Der Server hat statt der Programmdatei %1 etwas anderes geschickt, zum Beispiel eine Webseite.</source>
+        <translation>Zamiast pliku programu %1 serwer przysłał coś innego, na przykład stronę internetową.</translation>
+    </message>
+    <message>
+        <source>Meist fehlt die Datei auf dem Server, oder er verlangt vorher eine Anmeldung.</source>
+        <translation>Zwykle pliku brakuje na serwerze albo serwer najpierw wymaga logowania.</translation>
+    </message>
+    <message>
+        <source>Die Programmdatei %1 ist nur zum Teil angekommen (%2 von %3).</source>
+        <translation>Plik programu %1 dotarł tylko częściowo (%2 z %3).</translation>
+    </message>
+    <message>
+        <source>Die Verbindung wurde unterbrochen, oder die Datei auf dem Server ist unvollständig. Bitte versuchen Sie es erneut; hilft das nicht:</source>
+        <translation>Połączenie zostało przerwane albo plik na serwerze jest niepełny. Spróbuj ponownie; jeśli to nie pomoże:</translation>
+    </message>
+    <message>
+        <source>Die Programmdatei %1 ist beschädigt.</source>
+        <translation>Plik programu %1 jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Server ist abgebrochen, während %1 geladen wurde.</source>
+        <translation>Połączenie z serwerem zerwało się podczas wczytywania %1.</translation>
+    </message>
+    <message>
+        <source>Bitte prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</source>
+        <translation>Sprawdź połączenie sieciowe i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Das Laden kommt seit %1 Sekunden nicht voran.</source>
+        <translation>Wczytywanie nie posuwa się od %1 sekund.</translation>
+    </message>
+    <message>
+        <source>Das Netz ist vielleicht überlastet oder unterbrochen. Bitte versuchen Sie es erneut, wenn weniger Rechner gleichzeitig laden.</source>
+        <translation>Sieć może być przeciążona lub przerwana. Spróbuj ponownie, gdy mniej komputerów będzie wczytywać naraz.</translation>
+    </message>
+    <message>
+        <source>Die Sicherheitsregeln dieses Servers (Content-Security-Policy) verbieten WebAssembly, und ohne WebAssembly läuft Quendrix nicht.</source>
+        <translation>Zasady bezpieczeństwa tego serwera (Content-Security-Policy) zabraniają WebAssembly, a bez WebAssembly Quendrix nie działa.</translation>
+    </message>
+    <message>
+        <source>Wer den Server betreut, erlaubt es für Quendrix mit dieser Zeile in den Antworten des Servers:</source>
+        <translation>Osoba opiekująca się serwerem zezwoli na to dla Quendrix tym wierszem w odpowiedziach serwera:</translation>
+    </message>
+    <message>
+        <source>Dieser Browser kann Quendrix nicht ausführen: WebAssembly fehlt oder ist abgeschaltet.</source>
+        <translation>Ta przeglądarka nie może uruchomić Quendrix: brakuje WebAssembly albo jest wyłączone.</translation>
+    </message>
+    <message>
+        <source>Ein aktueller Browser (Chromium, Chrome, Edge, Firefox oder Safari) hat WebAssembly; vielleicht ist es hier durch eine Einstellung oder Richtlinie abgeschaltet.</source>
+        <translation>Aktualna przeglądarka (Chromium, Chrome, Edge, Firefox lub Safari) ma WebAssembly; może wyłączono je tu ustawieniem lub zasadą.</translation>
+    </message>
+    <message>
+        <source>Quendrix ist mit einem Fehler stehen geblieben.</source>
+        <translation>Quendrix zatrzymał się z powodu błędu.</translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie die Seite neu.</source>
+        <translation>Wczytaj stronę ponownie.</translation>
+    </message>
+    <message>
+        <source>Quendrix konnte nicht gestartet werden.</source>
+        <translation>Nie udało się uruchomić Quendrix.</translation>
+    </message>
+    <message>
+        <source>Bitte versuchen Sie es erneut.</source>
+        <translation>Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Quendrix wird geladen …</source>
+        <translation>Quendrix się wczytuje …</translation>
+    </message>
+    <message>
+        <source>Erneut versuchen</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Quendrix ist beendet.</source>
+        <translation>Quendrix został zakończony.</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>Quendrix hat hier zu wenig Platz, auch ganz verkleinert.</source>
+        <translation>Quendrix ma tu za mało miejsca, nawet najmniejszy.</translation>
+    </message>
+    <message>
+        <source>In einem eigenen Fenster öffnen</source>
+        <translation>Otwórz w osobnym oknie</translation>
+    </message>
+    <message>
+        <source>Lizenzen</source>
+        <translation>Licencje</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Texteingabe für die Bildschirmtastatur</source>
+        <translation>Pole tekstowe klawiatury ekranowej</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Gewählt ist %1. %2</source>

@@ -134,6 +134,142 @@ quendrix — свободная программа: её можно распро
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Quendrix wird gestartet …</source>
+        <extracomment>The loading note, once the program&apos;s files are there and it starts.</extracomment>
+        <translation>Quendrix запускается …</translation>
+    </message>
+    <message>
+        <source>Bitte kopieren Sie alle Dateien von Quendrix vollständig auf den Server und versuchen Sie es dann erneut.</source>
+        <translation>Скопируйте, пожалуйста, все файлы Quendrix полностью на сервер и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Quendrix wurde direkt aus einem Ordner geöffnet (die Adresse beginnt mit file://). So lädt dieser Browser das Programm nicht.</source>
+        <translation>Quendrix открыт прямо из папки (адрес начинается с file://). Так этот браузер программу не загружает.</translation>
+    </message>
+    <message>
+        <source>Legen Sie den Ordner auf einen Webserver, etwa den der Schule, und öffnen Sie Quendrix über dessen Adresse. Auf dem eigenen Rechner genügt ein kleiner Server: im Ordner „python3 -m http.server 8000“ starten und dann http://localhost:8000/ öffnen. Oder nehmen Sie Quendrix als eine einzige Datei (%1, bei den anderen Dateien von Quendrix): Sie enthält alles und öffnet sich auch direkt aus einem Ordner, von einem Stick oder einer Freigabe.</source>
+        <translation>Положите папку на веб-сервер, например школьный, и откройте Quendrix по его адресу. На своём компьютере хватит маленького сервера: запустите в папке «python3 -m http.server 8000» и откройте http://localhost:8000/. Или возьмите Quendrix одним файлом (%1, среди других файлов Quendrix): в нём есть всё, и он открывается также прямо из папки, с флешки или из общей папки.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 fehlt auf dem Server (Fehler %2).</source>
+        <translation>На сервере нет файла %1 (ошибка %2).</translation>
+    </message>
+    <message>
+        <source>Der Server hat die Datei %1 nicht geliefert (Fehler %2).</source>
+        <translation>Сервер не отдал файл %1 (ошибка %2).</translation>
+    </message>
+    <message>
+        <source>Vielleicht ist er gerade überlastet. Bitte versuchen Sie es in einem Moment erneut.</source>
+        <translation>Возможно, он сейчас перегружен. Попробуйте, пожалуйста, снова через минуту.</translation>
+    </message>
+    <message>
+        <source>Der Server hat statt der Programmdatei %1 etwas anderes geschickt, zum Beispiel eine Webseite.</source>
+        <translation>Вместо файла программы %1 сервер прислал что-то другое, например веб-страницу.</translation>
+    </message>
+    <message>
+        <source>Meist fehlt die Datei auf dem Server, oder er verlangt vorher eine Anmeldung.</source>
+        <translation>Обычно файла нет на сервере или он сначала требует входа.</translation>
+    </message>
+    <message>
+        <source>Die Programmdatei %1 ist nur zum Teil angekommen (%2 von %3).</source>
+        <translation>Файл программы %1 пришёл лишь частично (%2 из %3).</translation>
+    </message>
+    <message>
+        <source>Die Verbindung wurde unterbrochen, oder die Datei auf dem Server ist unvollständig. Bitte versuchen Sie es erneut; hilft das nicht:</source>
+        <translation>Соединение прервалось, или файл на сервере неполный. Попробуйте снова; если не поможет:</translation>
+    </message>
+    <message>
+        <source>Die Programmdatei %1 ist beschädigt.</source>
+        <translation>Файл программы %1 повреждён.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Server ist abgebrochen, während %1 geladen wurde.</source>
+        <translation>Соединение с сервером оборвалось во время загрузки %1.</translation>
+    </message>
+    <message>
+        <source>Bitte prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</source>
+        <translation>Проверьте, пожалуйста, сетевое соединение и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Das Laden kommt seit %1 Sekunden nicht voran.</source>
+        <translation>Загрузка не продвигается уже %1 секунд.</translation>
+    </message>
+    <message>
+        <source>Das Netz ist vielleicht überlastet oder unterbrochen. Bitte versuchen Sie es erneut, wenn weniger Rechner gleichzeitig laden.</source>
+        <translation>Возможно, сеть перегружена или прервана. Попробуйте снова, когда одновременно будет загружать меньше компьютеров.</translation>
+    </message>
+    <message>
+        <source>Die Sicherheitsregeln dieses Servers (Content-Security-Policy) verbieten WebAssembly, und ohne WebAssembly läuft Quendrix nicht.</source>
+        <translation>Правила безопасности этого сервера (Content-Security-Policy) запрещают WebAssembly, а без WebAssembly Quendrix не работает.</translation>
+    </message>
+    <message>
+        <source>Wer den Server betreut, erlaubt es für Quendrix mit dieser Zeile in den Antworten des Servers:</source>
+        <translation>Тот, кто обслуживает сервер, разрешит это для Quendrix такой строкой в ответах сервера:</translation>
+    </message>
+    <message>
+        <source>Dieser Browser kann Quendrix nicht ausführen: WebAssembly fehlt oder ist abgeschaltet.</source>
+        <translation>Этот браузер не может запустить Quendrix: WebAssembly нет или он отключён.</translation>
+    </message>
+    <message>
+        <source>Ein aktueller Browser (Chromium, Chrome, Edge, Firefox oder Safari) hat WebAssembly; vielleicht ist es hier durch eine Einstellung oder Richtlinie abgeschaltet.</source>
+        <translation>Современный браузер (Chromium, Chrome, Edge, Firefox или Safari) поддерживает WebAssembly; возможно, здесь он отключён настройкой или политикой.</translation>
+    </message>
+    <message>
+        <source>Quendrix ist mit einem Fehler stehen geblieben.</source>
+        <translation>Quendrix остановился из-за ошибки.</translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie die Seite neu.</source>
+        <translation>Перезагрузите, пожалуйста, страницу.</translation>
+    </message>
+    <message>
+        <source>Quendrix konnte nicht gestartet werden.</source>
+        <translation>Не удалось запустить Quendrix.</translation>
+    </message>
+    <message>
+        <source>Bitte versuchen Sie es erneut.</source>
+        <translation>Попробуйте, пожалуйста, снова.</translation>
+    </message>
+    <message>
+        <source>Quendrix wird geladen …</source>
+        <translation>Quendrix загружается …</translation>
+    </message>
+    <message>
+        <source>Erneut versuchen</source>
+        <translation>Попробовать снова</translation>
+    </message>
+    <message>
+        <source>Quendrix ist beendet.</source>
+        <translation>Quendrix завершён.</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Запустить снова</translation>
+    </message>
+    <message>
+        <source>Quendrix hat hier zu wenig Platz, auch ganz verkleinert.</source>
+        <translation>Quendrix здесь не хватает места даже в самом малом размере.</translation>
+    </message>
+    <message>
+        <source>In einem eigenen Fenster öffnen</source>
+        <translation>Открыть в отдельном окне</translation>
+    </message>
+    <message>
+        <source>Lizenzen</source>
+        <translation>Лицензии</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Texteingabe für die Bildschirmtastatur</source>
+        <translation>Поле ввода для экранной клавиатуры</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Gewählt ist %1. %2</source>

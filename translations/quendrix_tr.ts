@@ -134,6 +134,142 @@ quendrix ayrıca her Qt programının seçeneklerini anlar, örneğin
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Quendrix wird gestartet …</source>
+        <extracomment>The loading note, once the program&apos;s files are there and it starts.</extracomment>
+        <translation>Quendrix başlatılıyor …</translation>
+    </message>
+    <message>
+        <source>Bitte kopieren Sie alle Dateien von Quendrix vollständig auf den Server und versuchen Sie es dann erneut.</source>
+        <translation>Lütfen Quendrix&apos;in tüm dosyalarını eksiksiz olarak sunucuya kopyalayın ve sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Quendrix wurde direkt aus einem Ordner geöffnet (die Adresse beginnt mit file://). So lädt dieser Browser das Programm nicht.</source>
+        <translation>Quendrix doğrudan bir klasörden açıldı (adres file:// ile başlıyor). Bu tarayıcı programı bu şekilde yüklemez.</translation>
+    </message>
+    <message>
+        <source>Legen Sie den Ordner auf einen Webserver, etwa den der Schule, und öffnen Sie Quendrix über dessen Adresse. Auf dem eigenen Rechner genügt ein kleiner Server: im Ordner „python3 -m http.server 8000“ starten und dann http://localhost:8000/ öffnen. Oder nehmen Sie Quendrix als eine einzige Datei (%1, bei den anderen Dateien von Quendrix): Sie enthält alles und öffnet sich auch direkt aus einem Ordner, von einem Stick oder einer Freigabe.</source>
+        <translation>Klasörü bir web sunucusuna, örneğin okulunkine koyun ve Quendrix&apos;i onun adresinden açın. Kendi bilgisayarınızda küçük bir sunucu yeter: klasörde &quot;python3 -m http.server 8000&quot; komutunu başlatın, sonra http://localhost:8000/ adresini açın. Ya da Quendrix&apos;i tek bir dosya olarak alın (%1, Quendrix&apos;in diğer dosyalarının yanında): her şeyi içerir ve doğrudan bir klasörden, bir bellekten ya da bir paylaşımdan da açılır.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 fehlt auf dem Server (Fehler %2).</source>
+        <translation>%1 dosyası sunucuda yok (hata %2).</translation>
+    </message>
+    <message>
+        <source>Der Server hat die Datei %1 nicht geliefert (Fehler %2).</source>
+        <translation>Sunucu %1 dosyasını göndermedi (hata %2).</translation>
+    </message>
+    <message>
+        <source>Vielleicht ist er gerade überlastet. Bitte versuchen Sie es in einem Moment erneut.</source>
+        <translation>Belki şu anda aşırı yüklü. Lütfen birazdan yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Der Server hat statt der Programmdatei %1 etwas anderes geschickt, zum Beispiel eine Webseite.</source>
+        <translation>Sunucu program dosyası %1 yerine başka bir şey gönderdi, örneğin bir web sayfası.</translation>
+    </message>
+    <message>
+        <source>Meist fehlt die Datei auf dem Server, oder er verlangt vorher eine Anmeldung.</source>
+        <translation>Çoğu zaman dosya sunucuda yoktur ya da sunucu önce oturum açmayı ister.</translation>
+    </message>
+    <message>
+        <source>Die Programmdatei %1 ist nur zum Teil angekommen (%2 von %3).</source>
+        <translation>Program dosyası %1 yalnızca kısmen geldi (%2 / %3).</translation>
+    </message>
+    <message>
+        <source>Die Verbindung wurde unterbrochen, oder die Datei auf dem Server ist unvollständig. Bitte versuchen Sie es erneut; hilft das nicht:</source>
+        <translation>Bağlantı kesildi ya da sunucudaki dosya eksik. Lütfen yeniden deneyin; bu işe yaramazsa:</translation>
+    </message>
+    <message>
+        <source>Die Programmdatei %1 ist beschädigt.</source>
+        <translation>Program dosyası %1 bozuk.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Server ist abgebrochen, während %1 geladen wurde.</source>
+        <translation>%1 yüklenirken sunucuyla bağlantı koptu.</translation>
+    </message>
+    <message>
+        <source>Bitte prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</source>
+        <translation>Lütfen ağ bağlantısını denetleyin ve yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Das Laden kommt seit %1 Sekunden nicht voran.</source>
+        <translation>Yükleme %1 saniyedir ilerlemiyor.</translation>
+    </message>
+    <message>
+        <source>Das Netz ist vielleicht überlastet oder unterbrochen. Bitte versuchen Sie es erneut, wenn weniger Rechner gleichzeitig laden.</source>
+        <translation>Ağ aşırı yüklü ya da kesik olabilir. Lütfen aynı anda daha az bilgisayar yüklerken yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Die Sicherheitsregeln dieses Servers (Content-Security-Policy) verbieten WebAssembly, und ohne WebAssembly läuft Quendrix nicht.</source>
+        <translation>Bu sunucunun güvenlik kuralları (Content-Security-Policy) WebAssembly&apos;yi yasaklıyor ve Quendrix WebAssembly olmadan çalışmaz.</translation>
+    </message>
+    <message>
+        <source>Wer den Server betreut, erlaubt es für Quendrix mit dieser Zeile in den Antworten des Servers:</source>
+        <translation>Sunucuyla ilgilenen kişi, sunucunun yanıtlarına şu satırı ekleyerek Quendrix için buna izin verir:</translation>
+    </message>
+    <message>
+        <source>Dieser Browser kann Quendrix nicht ausführen: WebAssembly fehlt oder ist abgeschaltet.</source>
+        <translation>Bu tarayıcı Quendrix&apos;i çalıştıramaz: WebAssembly yok ya da kapalı.</translation>
+    </message>
+    <message>
+        <source>Ein aktueller Browser (Chromium, Chrome, Edge, Firefox oder Safari) hat WebAssembly; vielleicht ist es hier durch eine Einstellung oder Richtlinie abgeschaltet.</source>
+        <translation>Güncel bir tarayıcıda (Chromium, Chrome, Edge, Firefox ya da Safari) WebAssembly vardır; belki burada bir ayar ya da ilkeyle kapatılmıştır.</translation>
+    </message>
+    <message>
+        <source>Quendrix ist mit einem Fehler stehen geblieben.</source>
+        <translation>Quendrix bir hatayla durdu.</translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie die Seite neu.</source>
+        <translation>Lütfen sayfayı yeniden yükleyin.</translation>
+    </message>
+    <message>
+        <source>Quendrix konnte nicht gestartet werden.</source>
+        <translation>Quendrix başlatılamadı.</translation>
+    </message>
+    <message>
+        <source>Bitte versuchen Sie es erneut.</source>
+        <translation>Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Quendrix wird geladen …</source>
+        <translation>Quendrix yükleniyor …</translation>
+    </message>
+    <message>
+        <source>Erneut versuchen</source>
+        <translation>Yeniden dene</translation>
+    </message>
+    <message>
+        <source>Quendrix ist beendet.</source>
+        <translation>Quendrix kapatıldı.</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Yeniden başlat</translation>
+    </message>
+    <message>
+        <source>Quendrix hat hier zu wenig Platz, auch ganz verkleinert.</source>
+        <translation>Quendrix için burada en küçük hâliyle bile yer yetmiyor.</translation>
+    </message>
+    <message>
+        <source>In einem eigenen Fenster öffnen</source>
+        <translation>Ayrı bir pencerede aç</translation>
+    </message>
+    <message>
+        <source>Lizenzen</source>
+        <translation>Lisanslar</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Texteingabe für die Bildschirmtastatur</source>
+        <translation>Ekran klavyesi için metin girişi</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Gewählt ist %1. %2</source>

@@ -134,6 +134,142 @@ quendrix — вільне програмне забезпечення: його 
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Quendrix wird gestartet …</source>
+        <extracomment>The loading note, once the program&apos;s files are there and it starts.</extracomment>
+        <translation>Quendrix запускається …</translation>
+    </message>
+    <message>
+        <source>Bitte kopieren Sie alle Dateien von Quendrix vollständig auf den Server und versuchen Sie es dann erneut.</source>
+        <translation>Скопіюйте, будь ласка, усі файли Quendrix повністю на сервер і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>Quendrix wurde direkt aus einem Ordner geöffnet (die Adresse beginnt mit file://). So lädt dieser Browser das Programm nicht.</source>
+        <translation>Quendrix відкрито просто з папки (адреса починається з file://). Так цей браузер програму не завантажує.</translation>
+    </message>
+    <message>
+        <source>Legen Sie den Ordner auf einen Webserver, etwa den der Schule, und öffnen Sie Quendrix über dessen Adresse. Auf dem eigenen Rechner genügt ein kleiner Server: im Ordner „python3 -m http.server 8000“ starten und dann http://localhost:8000/ öffnen. Oder nehmen Sie Quendrix als eine einzige Datei (%1, bei den anderen Dateien von Quendrix): Sie enthält alles und öffnet sich auch direkt aus einem Ordner, von einem Stick oder einer Freigabe.</source>
+        <translation>Покладіть папку на вебсервер, наприклад шкільний, і відкрийте Quendrix за його адресою. На власному комп&apos;ютері досить маленького сервера: запустіть у папці «python3 -m http.server 8000» і відкрийте http://localhost:8000/. Або візьміть Quendrix як один файл (%1, серед інших файлів Quendrix): він містить усе й відкривається також просто з папки, флешки чи спільного диска.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 fehlt auf dem Server (Fehler %2).</source>
+        <translation>На сервері бракує файлу %1 (помилка %2).</translation>
+    </message>
+    <message>
+        <source>Der Server hat die Datei %1 nicht geliefert (Fehler %2).</source>
+        <translation>Сервер не надіслав файл %1 (помилка %2).</translation>
+    </message>
+    <message>
+        <source>Vielleicht ist er gerade überlastet. Bitte versuchen Sie es in einem Moment erneut.</source>
+        <translation>Можливо, він зараз перевантажений. Спробуйте, будь ласка, ще раз за хвилину.</translation>
+    </message>
+    <message>
+        <source>Der Server hat statt der Programmdatei %1 etwas anderes geschickt, zum Beispiel eine Webseite.</source>
+        <translation>Замість файлу програми %1 сервер надіслав щось інше, наприклад вебсторінку.</translation>
+    </message>
+    <message>
+        <source>Meist fehlt die Datei auf dem Server, oder er verlangt vorher eine Anmeldung.</source>
+        <translation>Здебільшого файлу немає на сервері або він спершу вимагає входу.</translation>
+    </message>
+    <message>
+        <source>Die Programmdatei %1 ist nur zum Teil angekommen (%2 von %3).</source>
+        <translation>Файл програми %1 надійшов лише частково (%2 з %3).</translation>
+    </message>
+    <message>
+        <source>Die Verbindung wurde unterbrochen, oder die Datei auf dem Server ist unvollständig. Bitte versuchen Sie es erneut; hilft das nicht:</source>
+        <translation>З&apos;єднання перервалося, або файл на сервері неповний. Спробуйте ще раз; якщо це не допоможе:</translation>
+    </message>
+    <message>
+        <source>Die Programmdatei %1 ist beschädigt.</source>
+        <translation>Файл програми %1 пошкоджено.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Server ist abgebrochen, während %1 geladen wurde.</source>
+        <translation>З&apos;єднання із сервером обірвалося під час завантаження %1.</translation>
+    </message>
+    <message>
+        <source>Bitte prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</source>
+        <translation>Перевірте, будь ласка, мережеве з&apos;єднання і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>Das Laden kommt seit %1 Sekunden nicht voran.</source>
+        <translation>Завантаження не просувається вже %1 секунд.</translation>
+    </message>
+    <message>
+        <source>Das Netz ist vielleicht überlastet oder unterbrochen. Bitte versuchen Sie es erneut, wenn weniger Rechner gleichzeitig laden.</source>
+        <translation>Можливо, мережа перевантажена або перервана. Спробуйте ще раз, коли одночасно завантажуватиме менше комп&apos;ютерів.</translation>
+    </message>
+    <message>
+        <source>Die Sicherheitsregeln dieses Servers (Content-Security-Policy) verbieten WebAssembly, und ohne WebAssembly läuft Quendrix nicht.</source>
+        <translation>Правила безпеки цього сервера (Content-Security-Policy) забороняють WebAssembly, а без WebAssembly Quendrix не працює.</translation>
+    </message>
+    <message>
+        <source>Wer den Server betreut, erlaubt es für Quendrix mit dieser Zeile in den Antworten des Servers:</source>
+        <translation>Той, хто обслуговує сервер, дозволить це для Quendrix таким рядком у відповідях сервера:</translation>
+    </message>
+    <message>
+        <source>Dieser Browser kann Quendrix nicht ausführen: WebAssembly fehlt oder ist abgeschaltet.</source>
+        <translation>Цей браузер не може запустити Quendrix: WebAssembly немає або його вимкнено.</translation>
+    </message>
+    <message>
+        <source>Ein aktueller Browser (Chromium, Chrome, Edge, Firefox oder Safari) hat WebAssembly; vielleicht ist es hier durch eine Einstellung oder Richtlinie abgeschaltet.</source>
+        <translation>Сучасний браузер (Chromium, Chrome, Edge, Firefox або Safari) має WebAssembly; можливо, тут його вимкнено налаштуванням чи політикою.</translation>
+    </message>
+    <message>
+        <source>Quendrix ist mit einem Fehler stehen geblieben.</source>
+        <translation>Quendrix зупинився через помилку.</translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie die Seite neu.</source>
+        <translation>Перезавантажте, будь ласка, сторінку.</translation>
+    </message>
+    <message>
+        <source>Quendrix konnte nicht gestartet werden.</source>
+        <translation>Не вдалося запустити Quendrix.</translation>
+    </message>
+    <message>
+        <source>Bitte versuchen Sie es erneut.</source>
+        <translation>Спробуйте, будь ласка, ще раз.</translation>
+    </message>
+    <message>
+        <source>Quendrix wird geladen …</source>
+        <translation>Quendrix завантажується …</translation>
+    </message>
+    <message>
+        <source>Erneut versuchen</source>
+        <translation>Спробувати ще раз</translation>
+    </message>
+    <message>
+        <source>Quendrix ist beendet.</source>
+        <translation>Quendrix завершено.</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Запустити знову</translation>
+    </message>
+    <message>
+        <source>Quendrix hat hier zu wenig Platz, auch ganz verkleinert.</source>
+        <translation>Quendrix бракує тут місця навіть у найменшому розмірі.</translation>
+    </message>
+    <message>
+        <source>In einem eigenen Fenster öffnen</source>
+        <translation>Відкрити в окремому вікні</translation>
+    </message>
+    <message>
+        <source>Lizenzen</source>
+        <translation>Ліцензії</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Texteingabe für die Bildschirmtastatur</source>
+        <translation>Поле введення для екранної клавіатури</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Gewählt ist %1. %2</source>
