@@ -242,10 +242,10 @@ void addPanel(const X11 &x, int height)
     xcb_flush(c);
 }
 
-// What the desktop entry says its windows are called.
+// What the desktop entry, as it is installed, says its windows are called.
 QString startupWMClass()
 {
-    QSettings entry(QUENDRIX_SOURCE_DIR "/data/org.example.Quendrix.desktop", QSettings::IniFormat);
+    QSettings entry(QUENDRIX_DESKTOP_ENTRY, QSettings::IniFormat);
     return entry.value("Desktop Entry/StartupWMClass").toString();
 }
 
@@ -716,7 +716,8 @@ void TestDesktop::wayland()
     FormFixture fixture;
     const qreal scale = fixture.form->devicePixelRatio();
     QCOMPARE(QGuiApplication::desktopFileName(), quendrix::kAppId);
-    QVERIFY(QFile::exists(QUENDRIX_SOURCE_DIR "/data/" + QString(quendrix::kAppId) + ".desktop"));
+    QVERIFY(QString(QUENDRIX_DESKTOP_ENTRY).endsWith("/" + QString(quendrix::kAppId) + ".desktop"));
+    QVERIFY(QFile::exists(QUENDRIX_DESKTOP_ENTRY));
     const QStringList told = qEnvironmentVariable("QUENDRIX_OUTPUT").split('x');
     QCOMPARE(told.size(), 2);
     // From here on in the window's device pixels.
