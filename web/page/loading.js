@@ -7,6 +7,7 @@
 import { $, addressOf, nextTask, page, sources } from './state.js';
 import { Problem, STALL_SECONDS, failed, forbiddenByPolicy, httpProblem, networkProblem } from './messages.js';
 import { keep } from './offline.js';
+import { tr } from './texts.js';
 import { start } from './window.js';
 
 // The program is unpacked and compiled in pieces of this size, each a few
@@ -224,7 +225,8 @@ export async function load() {
   try {
     [page.compiled] = await Promise.race([
       Promise.all([downloadAndCompile(sources.program, watch), loadScript(sources.loader, watch)]), watch.stalled]);
-    $('loading-text').textContent = 'Quendrix wird gestartet …';
+    //: The loading note, once the program's files are there and it starts.
+    $('loading-text').textContent = tr('Quendrix wird gestartet …');
     start();
   } catch (error) {
     failed(error);

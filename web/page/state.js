@@ -14,6 +14,7 @@ export const page = {
   compiled: null, // the compiled program
   canvas: null,
   running: false, // the program has started
+  wideFaceAdded: false, // the face for the language's letters is the program's (texts.js)
   mirrored: false, // and told the page its controls
 };
 

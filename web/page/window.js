@@ -8,6 +8,7 @@ import { afterFocusTold, afterPageTold, restOnCanvas, watchCanvasFocus } from '.
 import { Problem, failed, forbiddenByPolicy } from './messages.js';
 import { unpacked } from './loading.js';
 import { keep } from './offline.js';
+import { language, needsWideFace, tr } from './texts.js';
 
 // Inside another site's page, as a learning platform shows a tool.
 const framed = (() => {
@@ -62,6 +63,10 @@ function newCanvas() {
 export function reveal() {
   if (!page.running || !page.mirrored || windowEl.classList.contains('running'))
     return;
+  if (needsWideFace && !page.wideFaceAdded) {
+    page.wideFaceAdded = true;
+    return addWideFont(page.module).then(reveal);
+  }
   // A screen reader reads a page when it has loaded, from where the focus
   // is; the program takes the focus after that, not in the middle of it.
   if (document.readyState !== 'complete')
@@ -75,7 +80,8 @@ export function reveal() {
   $('loading').classList.add('unseen');
   windowEl.classList.add('running');
   markFirstPicture();
-  addWideFont(page.module);
+  if (!needsWideFace)
+    addWideFont(page.module);
   const noteLeaves = () => afterFocusTold(() => {
     $('loading').classList.remove('unseen');
     if (windowEl.classList.contains('running'))
@@ -126,16 +132,22 @@ function markFirstPicture() {
 // The window draws with Liberation Sans, built in. A face for the scripts
 // it lacks (what a pupil may type into the note) comes after the first
 // picture, so that the window waits for none of it; without it only such
-// letters show as boxes.
+// letters show as boxes. In a language whose own letters it lacks (Arabic)
+// the face is asked for with the program, and the window waits for it.
+let wideFont = null; // the face's bytes, once asked for
+function fetchWideFont() {
+  wideFont ||= fetch(addressOf(sources.wideFont)).then(async (response) => {
+    if (!response.ok)
+      throw new Error(`HTTP ${response.status}`);
+    // Gzipped inside the page as one file.
+    return sources.wideFont.startsWith('data:') ? new Response(await unpacked(response.body)).arrayBuffer()
+      : response.arrayBuffer();
+  });
+  return wideFont;
+}
+
 function addWideFont(program) {
-  fetch(addressOf(sources.wideFont))
-    .then(async (response) => {
-      if (!response.ok)
-        throw new Error(`HTTP ${response.status}`);
-      // Gzipped inside the page as one file.
-      return sources.wideFont.startsWith('data:') ? new Response(await unpacked(response.body)).arrayBuffer()
-        : response.arrayBuffer();
-    })
+  return fetchWideFont()
     .then((bytes) => {
       if (program === page.module && page.running && !program.quendrixAddFont(new Uint8Array(bytes)))
         throw new Error('keine Schrift');
@@ -145,6 +157,8 @@ function addWideFont(program) {
 }
 
 export function start() {
+  if (needsWideFace)
+    fetchWideFont();
   const canvas = page.canvas = newCanvas();
   client.insertBefore(canvas, mirrorEl);
   const config = {
@@ -156,6 +170,8 @@ export function start() {
       return {};
     },
     locateFile: (file) => file,
+    // The window speaks the page's language.
+    arguments: language === 'de' ? [] : ['--language', language],
     preRun: [(m) => {
       m.qtContainerElements = [canvas];
       page.module = m;
@@ -193,7 +209,8 @@ new MutationObserver((changes) => {
   for (const change of changes)
     for (const node of change.addedNodes)
       if (node.tagName === 'INPUT' && node.parentNode === document.body) {
-        node.setAttribute('aria-label', 'Texteingabe für die Bildschirmtastatur');
+        //: What a screen reader calls the text field Qt adds for a touch screen's keyboard.
+        node.setAttribute('aria-label', tr('Texteingabe für die Bildschirmtastatur'));
         node.tabIndex = -1;
         client.appendChild(node);
       }

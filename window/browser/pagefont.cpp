@@ -16,6 +16,21 @@
 
 namespace quendrix::web {
 
+namespace {
+
+std::function<void()> &fontAdded()
+{
+    static std::function<void()> react;
+    return react;
+}
+
+} // namespace
+
+void onFontAdded(std::function<void()> react)
+{
+    fontAdded() = std::move(react);
+}
+
 bool addFontFromPage(const emscripten::val &bytes)
 {
     QByteArray data(bytes["length"].as<qsizetype>(), Qt::Uninitialized);
@@ -33,6 +48,8 @@ bool addFontFromPage(const emscripten::val &bytes)
     for (QWidget *widget : QApplication::allWidgets())
         if (auto *box = qobject_cast<QTextEdit *>(widget))
             box->document()->markContentsDirty(0, box->document()->characterCount());
+    if (fontAdded())
+        fontAdded()();
     return true;
 }
 

@@ -28,8 +28,10 @@
 #include "widgets/updown.h"
 
 #ifdef Q_OS_WASM
+#include "browser/pagefont.h"
 #include "browser/webmirror.h"
 #include "browser/webpage.h"
+#include "design/language.h"
 #endif
 
 namespace quendrix {
@@ -68,6 +70,16 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // A narrower or zoomed browser window leaves the page less room, a wider
     // one more: the window takes the step last chosen, or the largest that fits.
     web::onPageResized([this] { m_zoom->followRoom(); });
+    // In a language whose letters the built-in face lacks (Arabic), the
+    // captions take them from the face the page fetches: laid out anew, at
+    // their sizes, once it is there.
+    web::onFontAdded([this] {
+        if (!currentLanguage().needsWideFace)
+            return;
+        applyLayout();
+        for (QWidget *w : findChildren<QWidget *>())
+            w->update();
+    });
 #endif
 }
 
