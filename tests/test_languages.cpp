@@ -49,7 +49,9 @@ void TestLanguages::speaksIt_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("heading"); // the operations' panel, on screen
     QTest::addColumn<QString>("cell");    // A7's name, to a screen reader
-    QTest::addColumn<QString>("undo");    // Qt's own: the note's menu
+    // Qt's own words (the note's menu) from Qt's catalogue of the language,
+    // whose wording each Qt version has its own of: only German's is fixed here.
+    QTest::addColumn<QString>("undo");
     QTest::newRow("de") << "de"
                         << "Logische Verknüpfungen:"
                         << "A, Position 7, Stellenwert 128: 0"
@@ -61,22 +63,22 @@ void TestLanguages::speaksIt_data()
     QTest::newRow("uk") << "uk"
                         << "Логічні операції:"
                         << "A, позиція 7, вага 128: 0"
-                        << "&Повернути";
+                        << "";
     QTest::newRow("tr") << "tr"
                         << "Mantıksal işlemler:"
                         << "A, konum 7, ağırlık 128: 0"
-                        << "&Geri al";
+                        << "";
     QTest::newRow("ar") << "ar" << kRightToLeftMark + QStringLiteral("العمليات المنطقية:")
                         << "A، الموضع 7، القيمة المكانية 128: 0"
-                        << "&تراجع";
+                        << "";
     QTest::newRow("ru") << "ru"
                         << "Логические операции:"
                         << "A, позиция 7, вес 128: 0"
-                        << "&Отменить действие";
+                        << "";
     QTest::newRow("pl") << "pl"
                         << "Operacje logiczne:"
                         << "A, pozycja 7, waga 128: 0"
-                        << "&Cofnij";
+                        << "";
 }
 
 void TestLanguages::speaksIt()
@@ -90,7 +92,11 @@ void TestLanguages::speaksIt()
     FormFixture f;
     QCOMPARE(f.caption("Label6"), heading);
     QCOMPARE(heardName(f, "A7"), cell);
-    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Undo"), undo);
+    const QString qts = QCoreApplication::translate("QWidgetTextControl", "&Undo");
+    if (undo.isEmpty())
+        QVERIFY2(qts != "&Undo" && qts != "&Rückgängig", qPrintable(qts));
+    else
+        QCOMPARE(qts, undo);
 }
 
 // What the lesson teaches reads the same in every language: the bits, the
