@@ -53,6 +53,12 @@ expect "a message in the language asked" 2 '^quendrix: unknown option "--frob"; 
 expect "unknown language" 2 '^quendrix: unbekannte Sprache "xx"; es gibt de, en, uk, tr, ar, ru, pl$' -- \
   "$program" --language xx
 expect "no language given" 2 '^quendrix: unbekannte Sprache ""; es gibt de, en' -- "$program" --language
+# A second language beside the window's: its code is checked as --language's,
+# and with a known one the window starts.
+expect "--also in the help" 0 '^  --also SPRACHE' '^-platform NAME' -- "${nodisplay[@]}" "$program" --help
+expect "--also unknown" 2 '^quendrix: unbekannte Sprache "xx"; es gibt de, en' -- "$program" --also xx
+expect "--also=uk starts the window" 1 'Could not find the Qt platform plugin "nonsense"' 'Plattform "nonsense"' -- \
+  "${nodisplay[@]}" "$program" --also=uk -platform nonsense
 # Where the text cannot be written, they say so and fail.
 expect "--help into a full device" 1 '^quendrix: die Ausgabe ließ sich nicht schreiben' -- \
   "${nodisplay[@]}" sh -c '"$0" --help >/dev/full' "$program"

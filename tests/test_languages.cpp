@@ -6,11 +6,15 @@
 // numbers are written; the system's locale chooses nothing.
 #include <QAccessible>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QTextEdit>
 
 #include "access/accessibility.h"
+#include "design/formlayout.h"
 #include "design/language.h"
 #include "formfixture.h"
 #include "testmain.h"
+#include "widgets/updown.h"
 
 namespace {
 
@@ -28,6 +32,27 @@ QString announced(const FormFixture &f)
 
 constexpr QChar kRightToLeftMark(0x200F);
 
+// A pupil's work: bits of A and B, an operation, n, a shift, a row hidden.
+void work(const FormFixture &f)
+{
+    f.clickAll({"A7", "A1", "B3", "Ops1"});
+    f.get<quendrix::UpDown>("Shift")->step(quendrix::UpDown::Button::Up);
+    f.get<quendrix::UpDown>("Shift")->step(quendrix::UpDown::Button::Up);
+    f.clickAll({"Shift3", "CCheck"});
+}
+
+// Everything on screen and everything a screen reader is told of it (but
+// the notice of the last announcement, which comes and goes).
+QStringList everything(const FormFixture &f)
+{
+    QStringList all = f.state().filter(QRegularExpression("^(?!" + QLatin1String(quendrix::kNoticeName) + ")"));
+    for (const quendrix::ControlEntry &entry : quendrix::formLayout())
+        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.get(entry.name)))
+            all << entry.name + " heard '" + iface->text(QAccessible::Name) + "' '" +
+                       iface->text(QAccessible::Description) + "'";
+    return all;
+}
+
 } // namespace
 
 class TestLanguages : public QObject {
@@ -40,6 +65,11 @@ private slots:
     void notationStays_data() { speaksIt_data(); }
     void notationStays();
     void arabicRowsReadAsNumbers();
+    void switchesWhileWorking_data();
+    void switchesWhileWorking();
+    void keepsAWrittenNote();
+    void secondLanguageBeside_data();
+    void secondLanguageBeside();
     void unknownCodeChangesNothing();
     void systemLocaleChoosesNothing();
 };
@@ -132,6 +162,88 @@ void TestLanguages::arabicRowsReadAsNumbers()
     QCOMPARE(f.caption("ALabel"), "128");
     QTRY_VERIFY2(announced(f).contains("128"), qPrintable(announced(f)));
     QVERIFY(heardName(f, "A7").contains("128"));
+}
+
+// Another language chosen while a pupil works (the page's chooser): the
+// window says everything as one started in it would, and keeps the work.
+void TestLanguages::switchesWhileWorking_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("de to uk") << "de"
+                              << "uk";
+    QTest::newRow("uk to ar") << "uk"
+                              << "ar";
+    QTest::newRow("ar to de") << "ar"
+                              << "de";
+}
+
+void TestLanguages::switchesWhileWorking()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QVERIFY(quendrix::useLanguage(to.toStdString()));
+    QStringList startedIn;
+    {
+        FormFixture fresh;
+        work(fresh);
+        startedIn = everything(fresh);
+    }
+    QVERIFY(quendrix::useLanguage(from.toStdString()));
+    FormFixture f;
+    work(f);
+    QVERIFY(quendrix::useLanguage(to.toStdString()));
+    QTRY_COMPARE(everything(f), startedIn);
+    QCOMPARE(f.cells('B'), "00001000"); // 10000010 shl 2, in eight bits
+    QVERIFY(f.checked("Ops1"));
+    QVERIFY(!f.shown("Panel4"));
+}
+
+void TestLanguages::keepsAWrittenNote()
+{
+    FormFixture f;
+    f.click("Feedback");
+    auto *note = f.get<QTextEdit>("Info");
+    note->selectAll();
+    QTest::keyClicks(note, "Hausaufgabe: 5 xor 3");
+    QVERIFY(quendrix::useLanguage("en"));
+    QTRY_COMPARE(f.caption("Label6"), "Logical operations:");
+    QCOMPARE(note->toPlainText(), "Hausaufgabe: 5 xor 3");
+}
+
+// German on screen and in the names, the second language in each
+// control's tooltip and in what a screen reader reads after the name; the
+// notation, the same in both, gets none.
+void TestLanguages::secondLanguageBeside_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("uk") << "uk"
+                        << "Логічні операції:"
+                        << "A, позиція 7, вага 128";
+    QTest::newRow("ar") << "ar" << kRightToLeftMark + QStringLiteral("العمليات المنطقية:")
+                        << "A، الموضع 7، القيمة المكانية 128";
+}
+
+void TestLanguages::secondLanguageBeside()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, heading);
+    QFETCH(QString, cell);
+    FormFixture f;
+    const QStringList german = f.state();
+    f.form->addSecondLanguage(code.toStdString());
+    QCOMPARE(QString::fromLatin1(quendrix::currentLanguage().code), "de");
+    QCOMPARE(f.state(), german);
+    QCOMPARE(f.get("Label6")->toolTip(), heading);
+    QCOMPARE(heardName(f, "A7"), "A, Position 7, Stellenwert 128: 0");
+    QCOMPARE(f.get("A7")->toolTip(), cell);
+    f.click("A7");
+    const QString described = QAccessible::queryAccessibleInterface(f.get("A7"))->text(QAccessible::Description);
+    QVERIFY2(described.startsWith(cell + ". ") && described.endsWith("A = 128, C = 0"), qPrintable(described));
+    QCOMPARE(f.get("Label15")->toolTip(), QString()); // "C = A xor B"
+    QCOMPARE(f.get("Shift1")->toolTip(), QString());
 }
 
 void TestLanguages::unknownCodeChangesNothing()

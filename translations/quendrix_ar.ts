@@ -4,59 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Aufruf: quendrix [--language SPRACHE] [Qt-Optionen]
-Ein Fenster zum Üben von 8-Bit-Binärzahlen und bitweisen Operationen
-(not, or, and, xor, shl, shr).
-
-  -h, --help          diese Hilfe zeigen
-  -v, --version       die Version zeigen
-  --high-contrast     in hohem Kontrast zeigen (sonst, wo der Desktop
-                      darum bittet: GNOME, KDE, Windows)
-  --language SPRACHE  in einer anderen Sprache als Deutsch zeigen:
-                      %1
-
-Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder
-Eingabetaste drückt das gewählte, die Pfeiltasten gehen durch die Bits
-von A und B und wählen die Verknüpfung und n; Escape schließt die Notiz.
-Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern und
-verkleinern das ganze Fenster in Stufen von 50 bis 300 %, soweit es auf
-den Bildschirm passt; Strg+0 stellt die Größe vom Start wieder her.
-
-quendrix ist freie Software: Sie dürfen es unter den Bedingungen der GNU
-General Public License, Version 3 oder später (GPL-3.0-or-later),
-weitergeben und verändern. Es kommt OHNE JEDE GEWÄHRLEISTUNG. Qt wird
-unter der GNU Lesser General Public License, Version 3, genutzt.
-
-Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa
--platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.
-</source>
-        <extracomment>The whole of --help. Lines of at most 79 characters; the options, their values in capitals and the operators (not, or, and, xor, shl, shr) as they are.</extracomment>
-        <translation>الاستخدام: quendrix [--language اللغة] [خيارات Qt]
-نافذة للتدرّب على الأعداد الثنائية ذات 8 بتات والعمليات على البتات
-(not, or, and, xor, shl, shr).
-
-  -h, --help          عرض هذه المساعدة
-  -v, --version       عرض الإصدار
-  --high-contrast     العرض بتباين عالٍ (وإلا فحين يطلبه سطح المكتب:
-                      GNOME وKDE وWindows)
-  --language اللغة    العرض بلغة غير الألمانية:
-                      %1
-
-في النافذة: ينتقل Tab بين عناصر التحكم، ويضغط Space أو Enter العنصرَ
-المختار، وتتنقّل مفاتيح الأسهم بين بتات A وB وتختار العملية وn؛
-ويغلق Escape الملاحظة.
-يكبّر Ctrl+Plus ويصغّر Ctrl+Minus (أو Ctrl مع عجلة الفأرة) النافذة كلها
-بخطوات من 50 إلى 300 % ما دامت تتسع على الشاشة؛ ويعيد Ctrl+0 حجم البداية.
-
-quendrix برنامج حر: يجوز لك توزيعه وتعديله وفق شروط رخصة GNU العمومية،
-الإصدار 3 أو أي إصدار لاحق (GPL-3.0-or-later). يأتي دون أي ضمان.
-يُستخدم Qt وفق رخصة GNU العمومية الصغرى، الإصدار 3.
-
-ويفهم quendrix كذلك خيارات أي برنامج Qt، مثل
--platform NAME و-style NAME و-display DISPLAY و-qwindowgeometry GEOMETRY.
-</translation>
-    </message>
-    <message>
         <source>quendrix: die Ausgabe ließ sich nicht schreiben: %1
 </source>
         <extracomment>Said when --help or --version could not be written. %1: the system&apos;s reason.</extracomment>
@@ -66,7 +13,7 @@ quendrix برنامج حر: يجوز لك توزيعه وتعديله وفق ش�
     <message>
         <source>quendrix: unbekannte Sprache &quot;%1&quot;; es gibt %2
 </source>
-        <extracomment>Said for --language with a code it does not know (%1), or with none; %2: the codes it knows.</extracomment>
+        <extracomment>Said for --language or --also with a code it does not know (%1), or with none; %2: the codes it knows.</extracomment>
         <translation>quendrix: لغة غير معروفة &quot;%1&quot;؛ المتاح: %2
 </translation>
     </message>
@@ -93,6 +40,63 @@ quendrix برنامج حر: يجوز لك توزيعه وتعديله وفق ش�
         <source>quendrix: Qt konnte die Plattform &quot;%1&quot; nicht starten (siehe oben); ohne -platform und QT_QPA_PLATFORM starten oder das Paket des Plattform-Plugins installieren (qt6-qpa-plugins, für Wayland qt6-wayland)</source>
         <extracomment>Said when Qt could not start the platform %1 it was asked for. The package names as they are.</extracomment>
         <translation>quendrix: تعذّر على Qt تشغيل المنصة &quot;%1&quot; (انظر أعلاه)؛ شغّله دون -platform وQT_QPA_PLATFORM، أو ثبّت حزمة ملحق المنصة (qt6-qpa-plugins، ولـ Wayland ‏qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Aufruf: quendrix [--language SPRACHE] [--also SPRACHE] [Qt-Optionen]
+Ein Fenster zum Üben von 8-Bit-Binärzahlen und bitweisen Operationen
+(not, or, and, xor, shl, shr).
+
+  -h, --help          diese Hilfe zeigen
+  -v, --version       die Version zeigen
+  --high-contrast     in hohem Kontrast zeigen (sonst, wo der Desktop
+                      darum bittet: GNOME, KDE, Windows)
+  --language SPRACHE  in einer anderen Sprache als Deutsch zeigen:
+                      %1
+  --also SPRACHE      jeden Text dazu in dieser Sprache geben: als Tipp
+                      und dem Bildschirmleser nach dem Namen
+
+Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder
+Eingabetaste drückt das gewählte, die Pfeiltasten gehen durch die Bits
+von A und B und wählen die Verknüpfung und n; Escape schließt die Notiz.
+Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern und
+verkleinern das ganze Fenster in Stufen von 50 bis 300 %, soweit es auf
+den Bildschirm passt; Strg+0 stellt die Größe vom Start wieder her.
+
+quendrix ist freie Software: Sie dürfen es unter den Bedingungen der GNU
+General Public License, Version 3 oder später (GPL-3.0-or-later),
+weitergeben und verändern. Es kommt OHNE JEDE GEWÄHRLEISTUNG. Qt wird
+unter der GNU Lesser General Public License, Version 3, genutzt.
+
+Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa
+-platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.
+</source>
+        <extracomment>The whole of --help. Lines of at most 79 characters; the options, their values in capitals and the operators (not, or, and, xor, shl, shr) as they are.</extracomment>
+        <translation>الاستخدام: quendrix [--language اللغة] [--also اللغة] [خيارات Qt]
+نافذة للتدرّب على الأعداد الثنائية ذات 8 بتات والعمليات على البتات
+(not, or, and, xor, shl, shr).
+
+  -h, --help          عرض هذه المساعدة
+  -v, --version       عرض الإصدار
+  --high-contrast     العرض بتباين عالٍ (وإلا فحين يطلبه سطح المكتب:
+                      GNOME وKDE وWindows)
+  --language اللغة    العرض بلغة غير الألمانية:
+                      %1
+  --also اللغة        كل نص بهذه اللغة أيضًا: تلميحًا، ولقارئ الشاشة
+                      بعد الاسم
+
+في النافذة: ينتقل Tab بين عناصر التحكم، ويضغط Space أو Enter العنصرَ
+المختار، وتتنقّل مفاتيح الأسهم بين بتات A وB وتختار العملية وn؛
+ويغلق Escape الملاحظة.
+يكبّر Ctrl+Plus ويصغّر Ctrl+Minus (أو Ctrl مع عجلة الفأرة) النافذة كلها
+بخطوات من 50 إلى 300 % ما دامت تتسع على الشاشة؛ ويعيد Ctrl+0 حجم البداية.
+
+quendrix برنامج حر: يجوز لك توزيعه وتعديله وفق شروط رخصة GNU العمومية،
+الإصدار 3 أو أي إصدار لاحق (GPL-3.0-or-later). يأتي دون أي ضمان.
+يُستخدم Qt وفق رخصة GNU العمومية الصغرى، الإصدار 3.
+
+ويفهم quendrix كذلك خيارات أي برنامج Qt، مثل
+-platform NAME و-style NAME و-display DISPLAY و-qwindowgeometry GEOMETRY.
+</translation>
     </message>
 </context>
 <context>
@@ -140,131 +144,168 @@ quendrix برنامج حر: يجوز لك توزيعه وتعديله وفق ش�
     </message>
     <message>
         <source>Bitte kopieren Sie alle Dateien von Quendrix vollständig auf den Server und versuchen Sie es dann erneut.</source>
+        <extracomment>Advice for a teacher whose server lacks some of the program&apos;s files.</extracomment>
         <translation>يُرجى نسخ جميع ملفات Quendrix كاملةً إلى الخادم ثم المحاولة من جديد.</translation>
     </message>
     <message>
         <source>Quendrix wurde direkt aus einem Ordner geöffnet (die Adresse beginnt mit file://). So lädt dieser Browser das Programm nicht.</source>
+        <extracomment>Where the page was opened from a folder (file://), which this browser does not run it from.</extracomment>
         <translation>فُتح Quendrix مباشرةً من مجلد (يبدأ العنوان بـ file://). لا يحمّل هذا المتصفح البرنامج بهذه الطريقة.</translation>
     </message>
     <message>
         <source>Legen Sie den Ordner auf einen Webserver, etwa den der Schule, und öffnen Sie Quendrix über dessen Adresse. Auf dem eigenen Rechner genügt ein kleiner Server: im Ordner „python3 -m http.server 8000“ starten und dann http://localhost:8000/ öffnen. Oder nehmen Sie Quendrix als eine einzige Datei (%1, bei den anderen Dateien von Quendrix): Sie enthält alles und öffnet sich auch direkt aus einem Ordner, von einem Stick oder einer Freigabe.</source>
+        <extracomment>What to do then. %1: the name of the page as one file. Keep the command and the address.</extracomment>
         <translation>ضع المجلد على خادم ويب، كخادم المدرسة، وافتح Quendrix عبر عنوانه. على حاسوبك يكفي خادم صغير: شغّل في المجلد &quot;python3 -m http.server 8000&quot; ثم افتح http://localhost:8000/. أو خذ Quendrix ملفًا واحدًا (%1، مع ملفات Quendrix الأخرى): فهو يضم كل شيء ويُفتح أيضًا مباشرةً من مجلد أو من ذاكرة USB أو من مجلد مشترك.</translation>
     </message>
     <message>
         <source>Die Datei %1 fehlt auf dem Server (Fehler %2).</source>
+        <extracomment>A file missing on the server. %1: its name, %2: the server&apos;s error number.</extracomment>
         <translation>الملف %1 غير موجود على الخادم (الخطأ %2).</translation>
     </message>
     <message>
         <source>Der Server hat die Datei %1 nicht geliefert (Fehler %2).</source>
+        <extracomment>The server did not send a file. %1: its name, %2: the server&apos;s error number.</extracomment>
         <translation>لم يرسل الخادم الملف %1 (الخطأ %2).</translation>
     </message>
     <message>
         <source>Vielleicht ist er gerade überlastet. Bitte versuchen Sie es in einem Moment erneut.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>ربما هو مثقل الآن. يُرجى المحاولة بعد لحظة.</translation>
     </message>
     <message>
         <source>Der Server hat statt der Programmdatei %1 etwas anderes geschickt, zum Beispiel eine Webseite.</source>
+        <extracomment>The server sent something else (a login page, say) for the program&apos;s file %1.</extracomment>
         <translation>أرسل الخادم شيئًا آخر بدل ملف البرنامج %1، صفحة ويب مثلًا.</translation>
     </message>
     <message>
         <source>Meist fehlt die Datei auf dem Server, oder er verlangt vorher eine Anmeldung.</source>
+        <extracomment>Why, mostly; the advice to copy every file follows.</extracomment>
         <translation>غالبًا ما يكون الملف غير موجود على الخادم، أو يطلب الخادم تسجيل الدخول أولًا.</translation>
     </message>
     <message>
         <source>Die Programmdatei %1 ist nur zum Teil angekommen (%2 von %3).</source>
+        <extracomment>The program&apos;s file %1 came only in part: %2 of %3 (megabytes).</extracomment>
         <translation>وصل جزء فقط من ملف البرنامج %1 (%2 من %3).</translation>
     </message>
     <message>
         <source>Die Verbindung wurde unterbrochen, oder die Datei auf dem Server ist unvollständig. Bitte versuchen Sie es erneut; hilft das nicht:</source>
+        <extracomment>Why, and to try again; the advice to copy every file follows.</extracomment>
         <translation>انقطع الاتصال، أو أن الملف على الخادم ناقص. يُرجى المحاولة من جديد؛ وإن لم ينفع ذلك:</translation>
     </message>
     <message>
         <source>Die Programmdatei %1 ist beschädigt.</source>
+        <extracomment>The program&apos;s file %1 is damaged.</extracomment>
         <translation>ملف البرنامج %1 تالف.</translation>
     </message>
     <message>
         <source>Die Verbindung zum Server ist abgebrochen, während %1 geladen wurde.</source>
+        <extracomment>The line to the server broke while file %1 was loading.</extracomment>
         <translation>انقطع الاتصال بالخادم أثناء تحميل %1.</translation>
     </message>
     <message>
         <source>Bitte prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>يُرجى التحقق من اتصال الشبكة والمحاولة من جديد.</translation>
     </message>
     <message>
         <source>Das Laden kommt seit %1 Sekunden nicht voran.</source>
+        <extracomment>Loading has not moved for %1 seconds.</extracomment>
         <translation>لم يتقدّم التحميل منذ %1 ثانية.</translation>
     </message>
     <message>
         <source>Das Netz ist vielleicht überlastet oder unterbrochen. Bitte versuchen Sie es erneut, wenn weniger Rechner gleichzeitig laden.</source>
+        <extracomment>Why, and what to do.</extracomment>
         <translation>ربما الشبكة مثقلة أو منقطعة. يُرجى المحاولة حين يحمّل عدد أقل من الحواسيب في الوقت نفسه.</translation>
     </message>
     <message>
         <source>Die Sicherheitsregeln dieses Servers (Content-Security-Policy) verbieten WebAssembly, und ohne WebAssembly läuft Quendrix nicht.</source>
+        <extracomment>The server&apos;s security rules forbid WebAssembly.</extracomment>
         <translation>تمنع قواعد الأمان في هذا الخادم (Content-Security-Policy) WebAssembly، ولا يعمل Quendrix دونه.</translation>
     </message>
     <message>
         <source>Wer den Server betreut, erlaubt es für Quendrix mit dieser Zeile in den Antworten des Servers:</source>
+        <extracomment>What the server&apos;s keeper can do; the line for the server follows as it is.</extracomment>
         <translation>يسمح به من يدير الخادم لـ Quendrix بهذا السطر في ردود الخادم:</translation>
     </message>
     <message>
         <source>Dieser Browser kann Quendrix nicht ausführen: WebAssembly fehlt oder ist abgeschaltet.</source>
+        <extracomment>The browser has no WebAssembly.</extracomment>
         <translation>لا يستطيع هذا المتصفح تشغيل Quendrix: WebAssembly غير موجود أو معطّل.</translation>
     </message>
     <message>
         <source>Ein aktueller Browser (Chromium, Chrome, Edge, Firefox oder Safari) hat WebAssembly; vielleicht ist es hier durch eine Einstellung oder Richtlinie abgeschaltet.</source>
+        <extracomment>Which browsers have it; the browsers&apos; names as they are.</extracomment>
         <translation>يتضمن أي متصفح حديث (Chromium أو Chrome أو Edge أو Firefox أو Safari) WebAssembly؛ ربما عُطّل هنا بإعداد أو سياسة.</translation>
     </message>
     <message>
         <source>Quendrix ist mit einem Fehler stehen geblieben.</source>
+        <extracomment>The program stopped with a fault.</extracomment>
         <translation>توقّف Quendrix بسبب خطأ.</translation>
     </message>
     <message>
         <source>Bitte laden Sie die Seite neu.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>يُرجى إعادة تحميل الصفحة.</translation>
     </message>
     <message>
         <source>Quendrix konnte nicht gestartet werden.</source>
+        <extracomment>The program could not be started, for a reason the page does not know.</extracomment>
         <translation>تعذّر تشغيل Quendrix.</translation>
     </message>
     <message>
         <source>Bitte versuchen Sie es erneut.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>يُرجى المحاولة من جديد.</translation>
     </message>
     <message>
         <source>Quendrix wird geladen …</source>
+        <extracomment>The loading note, while the program&apos;s files come.</extracomment>
         <translation>جارٍ تحميل Quendrix …</translation>
     </message>
     <message>
         <source>Erneut versuchen</source>
+        <extracomment>Button under a message that the program could not be loaded.</extracomment>
         <translation>أعد المحاولة</translation>
     </message>
     <message>
         <source>Quendrix ist beendet.</source>
+        <extracomment>Shown after &quot;Ende&quot; in the window.</extracomment>
         <translation>أُنهي Quendrix.</translation>
     </message>
     <message>
         <source>Neu starten</source>
+        <extracomment>Button: starts the program again after &quot;Ende&quot;.</extracomment>
         <translation>شغّله من جديد</translation>
     </message>
     <message>
         <source>Quendrix hat hier zu wenig Platz, auch ganz verkleinert.</source>
+        <extracomment>Shown where the page is in a frame too small for the window even at its smallest.</extracomment>
         <translation>لا يتسع المكان هنا لـ Quendrix حتى بأصغر حجم.</translation>
     </message>
     <message>
         <source>In einem eigenen Fenster öffnen</source>
+        <extracomment>Link under the note for a frame too small: the page in a browser window of its own.</extracomment>
         <translation>افتحه في نافذة مستقلة</translation>
     </message>
     <message>
         <source>Lizenzen</source>
+        <extracomment>Link at the foot of the page to the licences of Quendrix and what it is made of.</extracomment>
         <translation>التراخيص</translation>
     </message>
     <message>
         <source>Schließen</source>
+        <extracomment>Button: closes the licences shown on the page.</extracomment>
         <translation>إغلاق</translation>
     </message>
     <message>
         <source>Texteingabe für die Bildschirmtastatur</source>
+        <extracomment>What a screen reader calls the text field Qt adds for a touch screen&apos;s keyboard.</extracomment>
         <translation>حقل إدخال للوحة المفاتيح على الشاشة</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <extracomment>Beside the page&apos;s list of languages, at its foot: the language of the page and the window.</extracomment>
+        <translation>اللغة</translation>
     </message>
 </context>
 <context>

@@ -4,61 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Aufruf: quendrix [--language SPRACHE] [Qt-Optionen]
-Ein Fenster zum Üben von 8-Bit-Binärzahlen und bitweisen Operationen
-(not, or, and, xor, shl, shr).
-
-  -h, --help          diese Hilfe zeigen
-  -v, --version       die Version zeigen
-  --high-contrast     in hohem Kontrast zeigen (sonst, wo der Desktop
-                      darum bittet: GNOME, KDE, Windows)
-  --language SPRACHE  in einer anderen Sprache als Deutsch zeigen:
-                      %1
-
-Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder
-Eingabetaste drückt das gewählte, die Pfeiltasten gehen durch die Bits
-von A und B und wählen die Verknüpfung und n; Escape schließt die Notiz.
-Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern und
-verkleinern das ganze Fenster in Stufen von 50 bis 300 %, soweit es auf
-den Bildschirm passt; Strg+0 stellt die Größe vom Start wieder her.
-
-quendrix ist freie Software: Sie dürfen es unter den Bedingungen der GNU
-General Public License, Version 3 oder später (GPL-3.0-or-later),
-weitergeben und verändern. Es kommt OHNE JEDE GEWÄHRLEISTUNG. Qt wird
-unter der GNU Lesser General Public License, Version 3, genutzt.
-
-Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa
--platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.
-</source>
-        <extracomment>The whole of --help. Lines of at most 79 characters; the options, their values in capitals and the operators (not, or, and, xor, shl, shr) as they are.</extracomment>
-        <translation>Usage: quendrix [--language CODE] [Qt options]
-A window for practising 8-bit binary numbers and bitwise operations
-(not, or, and, xor, shl, shr).
-
-  -h, --help          show this help
-  -v, --version       show the version
-  --high-contrast     show in high contrast (otherwise where the desktop
-                      asks for it: GNOME, KDE, Windows)
-  --language CODE     show in a language other than German:
-                      %1
-
-In the window: Tab moves between the controls, Space or Enter presses the
-one chosen, the arrow keys go through the bits of A and B and choose the
-operation and n; Escape closes the note.
-Ctrl+Plus and Ctrl+Minus (or Ctrl and the mouse wheel) enlarge and shrink
-the whole window in steps from 50 to 300 %, as far as it fits the screen;
-Ctrl+0 restores the size it started with.
-
-quendrix is free software: you may pass it on and change it under the terms
-of the GNU General Public License, version 3 or later (GPL-3.0-or-later).
-It comes WITHOUT ANY WARRANTY. Qt is used under the GNU Lesser General
-Public License, version 3.
-
-quendrix also understands the options of every Qt program, such as
--platform NAME, -style NAME, -display DISPLAY or -qwindowgeometry GEOMETRY.
-</translation>
-    </message>
-    <message>
         <source>quendrix: die Ausgabe ließ sich nicht schreiben: %1
 </source>
         <extracomment>Said when --help or --version could not be written. %1: the system&apos;s reason.</extracomment>
@@ -68,7 +13,7 @@ quendrix also understands the options of every Qt program, such as
     <message>
         <source>quendrix: unbekannte Sprache &quot;%1&quot;; es gibt %2
 </source>
-        <extracomment>Said for --language with a code it does not know (%1), or with none; %2: the codes it knows.</extracomment>
+        <extracomment>Said for --language or --also with a code it does not know (%1), or with none; %2: the codes it knows.</extracomment>
         <translation>quendrix: unknown language &quot;%1&quot;; there are %2
 </translation>
     </message>
@@ -95,6 +40,65 @@ quendrix also understands the options of every Qt program, such as
         <source>quendrix: Qt konnte die Plattform &quot;%1&quot; nicht starten (siehe oben); ohne -platform und QT_QPA_PLATFORM starten oder das Paket des Plattform-Plugins installieren (qt6-qpa-plugins, für Wayland qt6-wayland)</source>
         <extracomment>Said when Qt could not start the platform %1 it was asked for. The package names as they are.</extracomment>
         <translation>quendrix: Qt could not start the platform &quot;%1&quot; (see above); start without -platform and QT_QPA_PLATFORM, or install the platform plugin&apos;s package (qt6-qpa-plugins, for Wayland qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Aufruf: quendrix [--language SPRACHE] [--also SPRACHE] [Qt-Optionen]
+Ein Fenster zum Üben von 8-Bit-Binärzahlen und bitweisen Operationen
+(not, or, and, xor, shl, shr).
+
+  -h, --help          diese Hilfe zeigen
+  -v, --version       die Version zeigen
+  --high-contrast     in hohem Kontrast zeigen (sonst, wo der Desktop
+                      darum bittet: GNOME, KDE, Windows)
+  --language SPRACHE  in einer anderen Sprache als Deutsch zeigen:
+                      %1
+  --also SPRACHE      jeden Text dazu in dieser Sprache geben: als Tipp
+                      und dem Bildschirmleser nach dem Namen
+
+Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder
+Eingabetaste drückt das gewählte, die Pfeiltasten gehen durch die Bits
+von A und B und wählen die Verknüpfung und n; Escape schließt die Notiz.
+Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern und
+verkleinern das ganze Fenster in Stufen von 50 bis 300 %, soweit es auf
+den Bildschirm passt; Strg+0 stellt die Größe vom Start wieder her.
+
+quendrix ist freie Software: Sie dürfen es unter den Bedingungen der GNU
+General Public License, Version 3 oder später (GPL-3.0-or-later),
+weitergeben und verändern. Es kommt OHNE JEDE GEWÄHRLEISTUNG. Qt wird
+unter der GNU Lesser General Public License, Version 3, genutzt.
+
+Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa
+-platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.
+</source>
+        <extracomment>The whole of --help. Lines of at most 79 characters; the options, their values in capitals and the operators (not, or, and, xor, shl, shr) as they are.</extracomment>
+        <translation>Usage: quendrix [--language CODE] [--also CODE] [Qt options]
+A window for practising 8-bit binary numbers and bitwise operations
+(not, or, and, xor, shl, shr).
+
+  -h, --help          show this help
+  -v, --version       show the version
+  --high-contrast     show in high contrast (otherwise where the desktop
+                      asks for it: GNOME, KDE, Windows)
+  --language CODE     show in a language other than German:
+                      %1
+  --also CODE         every text in this language as well: as a tooltip
+                      and for the screen reader after the name
+
+In the window: Tab moves between the controls, Space or Enter presses the
+one chosen, the arrow keys go through the bits of A and B and choose the
+operation and n; Escape closes the note.
+Ctrl+Plus and Ctrl+Minus (or Ctrl and the mouse wheel) enlarge and shrink
+the whole window in steps from 50 to 300 %, as far as it fits the screen;
+Ctrl+0 restores the size it started with.
+
+quendrix is free software: you may pass it on and change it under the terms
+of the GNU General Public License, version 3 or later (GPL-3.0-or-later).
+It comes WITHOUT ANY WARRANTY. Qt is used under the GNU Lesser General
+Public License, version 3.
+
+quendrix also understands the options of every Qt program, such as
+-platform NAME, -style NAME, -display DISPLAY or -qwindowgeometry GEOMETRY.
+</translation>
     </message>
 </context>
 <context>
@@ -142,131 +146,168 @@ quendrix also understands the options of every Qt program, such as
     </message>
     <message>
         <source>Bitte kopieren Sie alle Dateien von Quendrix vollständig auf den Server und versuchen Sie es dann erneut.</source>
+        <extracomment>Advice for a teacher whose server lacks some of the program&apos;s files.</extracomment>
         <translation>Please copy all of Quendrix&apos;s files, complete, to the server, then try again.</translation>
     </message>
     <message>
         <source>Quendrix wurde direkt aus einem Ordner geöffnet (die Adresse beginnt mit file://). So lädt dieser Browser das Programm nicht.</source>
+        <extracomment>Where the page was opened from a folder (file://), which this browser does not run it from.</extracomment>
         <translation>Quendrix was opened straight from a folder (the address begins with file://). This browser does not load the program that way.</translation>
     </message>
     <message>
         <source>Legen Sie den Ordner auf einen Webserver, etwa den der Schule, und öffnen Sie Quendrix über dessen Adresse. Auf dem eigenen Rechner genügt ein kleiner Server: im Ordner „python3 -m http.server 8000“ starten und dann http://localhost:8000/ öffnen. Oder nehmen Sie Quendrix als eine einzige Datei (%1, bei den anderen Dateien von Quendrix): Sie enthält alles und öffnet sich auch direkt aus einem Ordner, von einem Stick oder einer Freigabe.</source>
+        <extracomment>What to do then. %1: the name of the page as one file. Keep the command and the address.</extracomment>
         <translation>Put the folder on a web server, the school&apos;s for example, and open Quendrix at its address. On your own computer a small server will do: start &quot;python3 -m http.server 8000&quot; in the folder, then open http://localhost:8000/. Or take Quendrix as one single file (%1, among the other files of Quendrix): it holds everything and also opens straight from a folder, a stick or a share.</translation>
     </message>
     <message>
         <source>Die Datei %1 fehlt auf dem Server (Fehler %2).</source>
+        <extracomment>A file missing on the server. %1: its name, %2: the server&apos;s error number.</extracomment>
         <translation>The file %1 is missing on the server (error %2).</translation>
     </message>
     <message>
         <source>Der Server hat die Datei %1 nicht geliefert (Fehler %2).</source>
+        <extracomment>The server did not send a file. %1: its name, %2: the server&apos;s error number.</extracomment>
         <translation>The server did not deliver the file %1 (error %2).</translation>
     </message>
     <message>
         <source>Vielleicht ist er gerade überlastet. Bitte versuchen Sie es in einem Moment erneut.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>Perhaps it is busy just now. Please try again in a moment.</translation>
     </message>
     <message>
         <source>Der Server hat statt der Programmdatei %1 etwas anderes geschickt, zum Beispiel eine Webseite.</source>
+        <extracomment>The server sent something else (a login page, say) for the program&apos;s file %1.</extracomment>
         <translation>Instead of the program&apos;s file %1 the server sent something else, a web page for example.</translation>
     </message>
     <message>
         <source>Meist fehlt die Datei auf dem Server, oder er verlangt vorher eine Anmeldung.</source>
+        <extracomment>Why, mostly; the advice to copy every file follows.</extracomment>
         <translation>Mostly the file is missing on the server, or it asks for a login first.</translation>
     </message>
     <message>
         <source>Die Programmdatei %1 ist nur zum Teil angekommen (%2 von %3).</source>
+        <extracomment>The program&apos;s file %1 came only in part: %2 of %3 (megabytes).</extracomment>
         <translation>Only part of the program&apos;s file %1 arrived (%2 of %3).</translation>
     </message>
     <message>
         <source>Die Verbindung wurde unterbrochen, oder die Datei auf dem Server ist unvollständig. Bitte versuchen Sie es erneut; hilft das nicht:</source>
+        <extracomment>Why, and to try again; the advice to copy every file follows.</extracomment>
         <translation>The line was broken, or the file on the server is incomplete. Please try again; if that does not help:</translation>
     </message>
     <message>
         <source>Die Programmdatei %1 ist beschädigt.</source>
+        <extracomment>The program&apos;s file %1 is damaged.</extracomment>
         <translation>The program&apos;s file %1 is damaged.</translation>
     </message>
     <message>
         <source>Die Verbindung zum Server ist abgebrochen, während %1 geladen wurde.</source>
+        <extracomment>The line to the server broke while file %1 was loading.</extracomment>
         <translation>The connection to the server broke off while %1 was loading.</translation>
     </message>
     <message>
         <source>Bitte prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>Please check the network connection and try again.</translation>
     </message>
     <message>
         <source>Das Laden kommt seit %1 Sekunden nicht voran.</source>
+        <extracomment>Loading has not moved for %1 seconds.</extracomment>
         <translation>Loading has not moved for %1 seconds.</translation>
     </message>
     <message>
         <source>Das Netz ist vielleicht überlastet oder unterbrochen. Bitte versuchen Sie es erneut, wenn weniger Rechner gleichzeitig laden.</source>
+        <extracomment>Why, and what to do.</extracomment>
         <translation>The network may be busy or broken. Please try again when fewer computers are loading at once.</translation>
     </message>
     <message>
         <source>Die Sicherheitsregeln dieses Servers (Content-Security-Policy) verbieten WebAssembly, und ohne WebAssembly läuft Quendrix nicht.</source>
+        <extracomment>The server&apos;s security rules forbid WebAssembly.</extracomment>
         <translation>This server&apos;s security rules (Content-Security-Policy) forbid WebAssembly, and Quendrix does not run without WebAssembly.</translation>
     </message>
     <message>
         <source>Wer den Server betreut, erlaubt es für Quendrix mit dieser Zeile in den Antworten des Servers:</source>
+        <extracomment>What the server&apos;s keeper can do; the line for the server follows as it is.</extracomment>
         <translation>Whoever looks after the server allows it for Quendrix with this line in the server&apos;s answers:</translation>
     </message>
     <message>
         <source>Dieser Browser kann Quendrix nicht ausführen: WebAssembly fehlt oder ist abgeschaltet.</source>
+        <extracomment>The browser has no WebAssembly.</extracomment>
         <translation>This browser cannot run Quendrix: WebAssembly is missing or turned off.</translation>
     </message>
     <message>
         <source>Ein aktueller Browser (Chromium, Chrome, Edge, Firefox oder Safari) hat WebAssembly; vielleicht ist es hier durch eine Einstellung oder Richtlinie abgeschaltet.</source>
+        <extracomment>Which browsers have it; the browsers&apos; names as they are.</extracomment>
         <translation>A current browser (Chromium, Chrome, Edge, Firefox or Safari) has WebAssembly; perhaps a setting or policy has turned it off here.</translation>
     </message>
     <message>
         <source>Quendrix ist mit einem Fehler stehen geblieben.</source>
+        <extracomment>The program stopped with a fault.</extracomment>
         <translation>Quendrix stopped with a fault.</translation>
     </message>
     <message>
         <source>Bitte laden Sie die Seite neu.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>Please reload the page.</translation>
     </message>
     <message>
         <source>Quendrix konnte nicht gestartet werden.</source>
+        <extracomment>The program could not be started, for a reason the page does not know.</extracomment>
         <translation>Quendrix could not be started.</translation>
     </message>
     <message>
         <source>Bitte versuchen Sie es erneut.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>Please try again.</translation>
     </message>
     <message>
         <source>Quendrix wird geladen …</source>
+        <extracomment>The loading note, while the program&apos;s files come.</extracomment>
         <translation>Quendrix is loading …</translation>
     </message>
     <message>
         <source>Erneut versuchen</source>
+        <extracomment>Button under a message that the program could not be loaded.</extracomment>
         <translation>Try again</translation>
     </message>
     <message>
         <source>Quendrix ist beendet.</source>
+        <extracomment>Shown after &quot;Ende&quot; in the window.</extracomment>
         <translation>Quendrix has ended.</translation>
     </message>
     <message>
         <source>Neu starten</source>
+        <extracomment>Button: starts the program again after &quot;Ende&quot;.</extracomment>
         <translation>Start again</translation>
     </message>
     <message>
         <source>Quendrix hat hier zu wenig Platz, auch ganz verkleinert.</source>
+        <extracomment>Shown where the page is in a frame too small for the window even at its smallest.</extracomment>
         <translation>Quendrix has too little room here, even at its smallest.</translation>
     </message>
     <message>
         <source>In einem eigenen Fenster öffnen</source>
+        <extracomment>Link under the note for a frame too small: the page in a browser window of its own.</extracomment>
         <translation>Open in a window of its own</translation>
     </message>
     <message>
         <source>Lizenzen</source>
+        <extracomment>Link at the foot of the page to the licences of Quendrix and what it is made of.</extracomment>
         <translation>Licences</translation>
     </message>
     <message>
         <source>Schließen</source>
+        <extracomment>Button: closes the licences shown on the page.</extracomment>
         <translation>Close</translation>
     </message>
     <message>
         <source>Texteingabe für die Bildschirmtastatur</source>
+        <extracomment>What a screen reader calls the text field Qt adds for a touch screen&apos;s keyboard.</extracomment>
         <translation>Text input for the on-screen keyboard</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <extracomment>Beside the page&apos;s list of languages, at its foot: the language of the page and the window.</extracomment>
+        <translation>Language</translation>
     </message>
 </context>
 <context>

@@ -4,61 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Aufruf: quendrix [--language SPRACHE] [Qt-Optionen]
-Ein Fenster zum Üben von 8-Bit-Binärzahlen und bitweisen Operationen
-(not, or, and, xor, shl, shr).
-
-  -h, --help          diese Hilfe zeigen
-  -v, --version       die Version zeigen
-  --high-contrast     in hohem Kontrast zeigen (sonst, wo der Desktop
-                      darum bittet: GNOME, KDE, Windows)
-  --language SPRACHE  in einer anderen Sprache als Deutsch zeigen:
-                      %1
-
-Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder
-Eingabetaste drückt das gewählte, die Pfeiltasten gehen durch die Bits
-von A und B und wählen die Verknüpfung und n; Escape schließt die Notiz.
-Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern und
-verkleinern das ganze Fenster in Stufen von 50 bis 300 %, soweit es auf
-den Bildschirm passt; Strg+0 stellt die Größe vom Start wieder her.
-
-quendrix ist freie Software: Sie dürfen es unter den Bedingungen der GNU
-General Public License, Version 3 oder später (GPL-3.0-or-later),
-weitergeben und verändern. Es kommt OHNE JEDE GEWÄHRLEISTUNG. Qt wird
-unter der GNU Lesser General Public License, Version 3, genutzt.
-
-Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa
--platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.
-</source>
-        <extracomment>The whole of --help. Lines of at most 79 characters; the options, their values in capitals and the operators (not, or, and, xor, shl, shr) as they are.</extracomment>
-        <translation>Użycie: quendrix [--language JĘZYK] [opcje Qt]
-Okno do ćwiczeń z 8-bitowymi liczbami dwójkowymi i operacjami bitowymi
-(not, or, and, xor, shl, shr).
-
-  -h, --help          pokaż tę pomoc
-  -v, --version       pokaż wersję
-  --high-contrast     pokaż w wysokim kontraście (poza tym tam, gdzie
-                      prosi o to pulpit: GNOME, KDE, Windows)
-  --language JĘZYK    pokaż w innym języku niż niemiecki:
-                      %1
-
-W oknie: Tab przechodzi między elementami sterującymi, Spacja lub Enter
-naciska wybrany, klawisze strzałek przechodzą po bitach A i B oraz
-wybierają operację i n; Escape zamyka notatkę.
-Ctrl+Plus i Ctrl+Minus (lub Ctrl i kółko myszy) powiększają i zmniejszają
-całe okno krokami od 50 do 300 %, o ile mieści się na ekranie;
-Ctrl+0 przywraca rozmiar z początku.
-
-quendrix jest wolnym oprogramowaniem: można je rozpowszechniać i zmieniać
-na warunkach GNU General Public License w wersji 3 lub późniejszej
-(GPL-3.0-or-later). Jest dostarczane BEZ JAKIEJKOLWIEK GWARANCJI. Qt jest
-używane na warunkach GNU Lesser General Public License w wersji 3.
-
-quendrix rozumie też opcje każdego programu Qt, na przykład
--platform NAZWA, -style NAZWA, -display EKRAN lub -qwindowgeometry GEOMETRIA.
-</translation>
-    </message>
-    <message>
         <source>quendrix: die Ausgabe ließ sich nicht schreiben: %1
 </source>
         <extracomment>Said when --help or --version could not be written. %1: the system&apos;s reason.</extracomment>
@@ -68,7 +13,7 @@ quendrix rozumie też opcje każdego programu Qt, na przykład
     <message>
         <source>quendrix: unbekannte Sprache &quot;%1&quot;; es gibt %2
 </source>
-        <extracomment>Said for --language with a code it does not know (%1), or with none; %2: the codes it knows.</extracomment>
+        <extracomment>Said for --language or --also with a code it does not know (%1), or with none; %2: the codes it knows.</extracomment>
         <translation>quendrix: nieznany język „%1”; dostępne: %2
 </translation>
     </message>
@@ -95,6 +40,65 @@ quendrix rozumie też opcje każdego programu Qt, na przykład
         <source>quendrix: Qt konnte die Plattform &quot;%1&quot; nicht starten (siehe oben); ohne -platform und QT_QPA_PLATFORM starten oder das Paket des Plattform-Plugins installieren (qt6-qpa-plugins, für Wayland qt6-wayland)</source>
         <extracomment>Said when Qt could not start the platform %1 it was asked for. The package names as they are.</extracomment>
         <translation>quendrix: Qt nie mógł uruchomić platformy „%1” (zob. wyżej); uruchom bez -platform i QT_QPA_PLATFORM albo zainstaluj pakiet wtyczki platformy (qt6-qpa-plugins, dla Waylanda qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Aufruf: quendrix [--language SPRACHE] [--also SPRACHE] [Qt-Optionen]
+Ein Fenster zum Üben von 8-Bit-Binärzahlen und bitweisen Operationen
+(not, or, and, xor, shl, shr).
+
+  -h, --help          diese Hilfe zeigen
+  -v, --version       die Version zeigen
+  --high-contrast     in hohem Kontrast zeigen (sonst, wo der Desktop
+                      darum bittet: GNOME, KDE, Windows)
+  --language SPRACHE  in einer anderen Sprache als Deutsch zeigen:
+                      %1
+  --also SPRACHE      jeden Text dazu in dieser Sprache geben: als Tipp
+                      und dem Bildschirmleser nach dem Namen
+
+Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder
+Eingabetaste drückt das gewählte, die Pfeiltasten gehen durch die Bits
+von A und B und wählen die Verknüpfung und n; Escape schließt die Notiz.
+Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern und
+verkleinern das ganze Fenster in Stufen von 50 bis 300 %, soweit es auf
+den Bildschirm passt; Strg+0 stellt die Größe vom Start wieder her.
+
+quendrix ist freie Software: Sie dürfen es unter den Bedingungen der GNU
+General Public License, Version 3 oder später (GPL-3.0-or-later),
+weitergeben und verändern. Es kommt OHNE JEDE GEWÄHRLEISTUNG. Qt wird
+unter der GNU Lesser General Public License, Version 3, genutzt.
+
+Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa
+-platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.
+</source>
+        <extracomment>The whole of --help. Lines of at most 79 characters; the options, their values in capitals and the operators (not, or, and, xor, shl, shr) as they are.</extracomment>
+        <translation>Użycie: quendrix [--language JĘZYK] [--also JĘZYK] [opcje Qt]
+Okno do ćwiczeń z 8-bitowymi liczbami dwójkowymi i operacjami bitowymi
+(not, or, and, xor, shl, shr).
+
+  -h, --help          pokaż tę pomoc
+  -v, --version       pokaż wersję
+  --high-contrast     pokaż w wysokim kontraście (poza tym tam, gdzie
+                      prosi o to pulpit: GNOME, KDE, Windows)
+  --language JĘZYK    pokaż w innym języku niż niemiecki:
+                      %1
+  --also JĘZYK        każdy tekst także w tym języku: jako podpowiedź
+                      i dla czytnika ekranu po nazwie
+
+W oknie: Tab przechodzi między elementami sterującymi, Spacja lub Enter
+naciska wybrany, klawisze strzałek przechodzą po bitach A i B oraz
+wybierają operację i n; Escape zamyka notatkę.
+Ctrl+Plus i Ctrl+Minus (lub Ctrl i kółko myszy) powiększają i zmniejszają
+całe okno krokami od 50 do 300 %, o ile mieści się na ekranie;
+Ctrl+0 przywraca rozmiar z początku.
+
+quendrix jest wolnym oprogramowaniem: można je rozpowszechniać i zmieniać
+na warunkach GNU General Public License w wersji 3 lub późniejszej
+(GPL-3.0-or-later). Jest dostarczane BEZ JAKIEJKOLWIEK GWARANCJI. Qt jest
+używane na warunkach GNU Lesser General Public License w wersji 3.
+
+quendrix rozumie też opcje każdego programu Qt, na przykład
+-platform NAZWA, -style NAZWA, -display EKRAN lub -qwindowgeometry GEOMETRIA.
+</translation>
     </message>
 </context>
 <context>
@@ -142,131 +146,168 @@ quendrix rozumie też opcje każdego programu Qt, na przykład
     </message>
     <message>
         <source>Bitte kopieren Sie alle Dateien von Quendrix vollständig auf den Server und versuchen Sie es dann erneut.</source>
+        <extracomment>Advice for a teacher whose server lacks some of the program&apos;s files.</extracomment>
         <translation>Skopiuj wszystkie pliki Quendrix w całości na serwer i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Quendrix wurde direkt aus einem Ordner geöffnet (die Adresse beginnt mit file://). So lädt dieser Browser das Programm nicht.</source>
+        <extracomment>Where the page was opened from a folder (file://), which this browser does not run it from.</extracomment>
         <translation>Quendrix otwarto bezpośrednio z folderu (adres zaczyna się od file://). Tak ta przeglądarka programu nie wczytuje.</translation>
     </message>
     <message>
         <source>Legen Sie den Ordner auf einen Webserver, etwa den der Schule, und öffnen Sie Quendrix über dessen Adresse. Auf dem eigenen Rechner genügt ein kleiner Server: im Ordner „python3 -m http.server 8000“ starten und dann http://localhost:8000/ öffnen. Oder nehmen Sie Quendrix als eine einzige Datei (%1, bei den anderen Dateien von Quendrix): Sie enthält alles und öffnet sich auch direkt aus einem Ordner, von einem Stick oder einer Freigabe.</source>
+        <extracomment>What to do then. %1: the name of the page as one file. Keep the command and the address.</extracomment>
         <translation>Umieść folder na serwerze WWW, na przykład szkolnym, i otwórz Quendrix pod jego adresem. Na własnym komputerze wystarczy mały serwer: uruchom w folderze „python3 -m http.server 8000” i otwórz http://localhost:8000/. Albo weź Quendrix jako jeden plik (%1, obok pozostałych plików Quendrix): zawiera wszystko i otwiera się też bezpośrednio z folderu, pendrive’a lub udziału sieciowego.</translation>
     </message>
     <message>
         <source>Die Datei %1 fehlt auf dem Server (Fehler %2).</source>
+        <extracomment>A file missing on the server. %1: its name, %2: the server&apos;s error number.</extracomment>
         <translation>Na serwerze brakuje pliku %1 (błąd %2).</translation>
     </message>
     <message>
         <source>Der Server hat die Datei %1 nicht geliefert (Fehler %2).</source>
+        <extracomment>The server did not send a file. %1: its name, %2: the server&apos;s error number.</extracomment>
         <translation>Serwer nie dostarczył pliku %1 (błąd %2).</translation>
     </message>
     <message>
         <source>Vielleicht ist er gerade überlastet. Bitte versuchen Sie es in einem Moment erneut.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>Może jest teraz przeciążony. Spróbuj ponownie za chwilę.</translation>
     </message>
     <message>
         <source>Der Server hat statt der Programmdatei %1 etwas anderes geschickt, zum Beispiel eine Webseite.</source>
+        <extracomment>The server sent something else (a login page, say) for the program&apos;s file %1.</extracomment>
         <translation>Zamiast pliku programu %1 serwer przysłał coś innego, na przykład stronę internetową.</translation>
     </message>
     <message>
         <source>Meist fehlt die Datei auf dem Server, oder er verlangt vorher eine Anmeldung.</source>
+        <extracomment>Why, mostly; the advice to copy every file follows.</extracomment>
         <translation>Zwykle pliku brakuje na serwerze albo serwer najpierw wymaga logowania.</translation>
     </message>
     <message>
         <source>Die Programmdatei %1 ist nur zum Teil angekommen (%2 von %3).</source>
+        <extracomment>The program&apos;s file %1 came only in part: %2 of %3 (megabytes).</extracomment>
         <translation>Plik programu %1 dotarł tylko częściowo (%2 z %3).</translation>
     </message>
     <message>
         <source>Die Verbindung wurde unterbrochen, oder die Datei auf dem Server ist unvollständig. Bitte versuchen Sie es erneut; hilft das nicht:</source>
+        <extracomment>Why, and to try again; the advice to copy every file follows.</extracomment>
         <translation>Połączenie zostało przerwane albo plik na serwerze jest niepełny. Spróbuj ponownie; jeśli to nie pomoże:</translation>
     </message>
     <message>
         <source>Die Programmdatei %1 ist beschädigt.</source>
+        <extracomment>The program&apos;s file %1 is damaged.</extracomment>
         <translation>Plik programu %1 jest uszkodzony.</translation>
     </message>
     <message>
         <source>Die Verbindung zum Server ist abgebrochen, während %1 geladen wurde.</source>
+        <extracomment>The line to the server broke while file %1 was loading.</extracomment>
         <translation>Połączenie z serwerem zerwało się podczas wczytywania %1.</translation>
     </message>
     <message>
         <source>Bitte prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>Sprawdź połączenie sieciowe i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Das Laden kommt seit %1 Sekunden nicht voran.</source>
+        <extracomment>Loading has not moved for %1 seconds.</extracomment>
         <translation>Wczytywanie nie posuwa się od %1 sekund.</translation>
     </message>
     <message>
         <source>Das Netz ist vielleicht überlastet oder unterbrochen. Bitte versuchen Sie es erneut, wenn weniger Rechner gleichzeitig laden.</source>
+        <extracomment>Why, and what to do.</extracomment>
         <translation>Sieć może być przeciążona lub przerwana. Spróbuj ponownie, gdy mniej komputerów będzie wczytywać naraz.</translation>
     </message>
     <message>
         <source>Die Sicherheitsregeln dieses Servers (Content-Security-Policy) verbieten WebAssembly, und ohne WebAssembly läuft Quendrix nicht.</source>
+        <extracomment>The server&apos;s security rules forbid WebAssembly.</extracomment>
         <translation>Zasady bezpieczeństwa tego serwera (Content-Security-Policy) zabraniają WebAssembly, a bez WebAssembly Quendrix nie działa.</translation>
     </message>
     <message>
         <source>Wer den Server betreut, erlaubt es für Quendrix mit dieser Zeile in den Antworten des Servers:</source>
+        <extracomment>What the server&apos;s keeper can do; the line for the server follows as it is.</extracomment>
         <translation>Osoba opiekująca się serwerem zezwoli na to dla Quendrix tym wierszem w odpowiedziach serwera:</translation>
     </message>
     <message>
         <source>Dieser Browser kann Quendrix nicht ausführen: WebAssembly fehlt oder ist abgeschaltet.</source>
+        <extracomment>The browser has no WebAssembly.</extracomment>
         <translation>Ta przeglądarka nie może uruchomić Quendrix: brakuje WebAssembly albo jest wyłączone.</translation>
     </message>
     <message>
         <source>Ein aktueller Browser (Chromium, Chrome, Edge, Firefox oder Safari) hat WebAssembly; vielleicht ist es hier durch eine Einstellung oder Richtlinie abgeschaltet.</source>
+        <extracomment>Which browsers have it; the browsers&apos; names as they are.</extracomment>
         <translation>Aktualna przeglądarka (Chromium, Chrome, Edge, Firefox lub Safari) ma WebAssembly; może wyłączono je tu ustawieniem lub zasadą.</translation>
     </message>
     <message>
         <source>Quendrix ist mit einem Fehler stehen geblieben.</source>
+        <extracomment>The program stopped with a fault.</extracomment>
         <translation>Quendrix zatrzymał się z powodu błędu.</translation>
     </message>
     <message>
         <source>Bitte laden Sie die Seite neu.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>Wczytaj stronę ponownie.</translation>
     </message>
     <message>
         <source>Quendrix konnte nicht gestartet werden.</source>
+        <extracomment>The program could not be started, for a reason the page does not know.</extracomment>
         <translation>Nie udało się uruchomić Quendrix.</translation>
     </message>
     <message>
         <source>Bitte versuchen Sie es erneut.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Quendrix wird geladen …</source>
+        <extracomment>The loading note, while the program&apos;s files come.</extracomment>
         <translation>Quendrix się wczytuje …</translation>
     </message>
     <message>
         <source>Erneut versuchen</source>
+        <extracomment>Button under a message that the program could not be loaded.</extracomment>
         <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Quendrix ist beendet.</source>
+        <extracomment>Shown after &quot;Ende&quot; in the window.</extracomment>
         <translation>Quendrix został zakończony.</translation>
     </message>
     <message>
         <source>Neu starten</source>
+        <extracomment>Button: starts the program again after &quot;Ende&quot;.</extracomment>
         <translation>Uruchom ponownie</translation>
     </message>
     <message>
         <source>Quendrix hat hier zu wenig Platz, auch ganz verkleinert.</source>
+        <extracomment>Shown where the page is in a frame too small for the window even at its smallest.</extracomment>
         <translation>Quendrix ma tu za mało miejsca, nawet najmniejszy.</translation>
     </message>
     <message>
         <source>In einem eigenen Fenster öffnen</source>
+        <extracomment>Link under the note for a frame too small: the page in a browser window of its own.</extracomment>
         <translation>Otwórz w osobnym oknie</translation>
     </message>
     <message>
         <source>Lizenzen</source>
+        <extracomment>Link at the foot of the page to the licences of Quendrix and what it is made of.</extracomment>
         <translation>Licencje</translation>
     </message>
     <message>
         <source>Schließen</source>
+        <extracomment>Button: closes the licences shown on the page.</extracomment>
         <translation>Zamknij</translation>
     </message>
     <message>
         <source>Texteingabe für die Bildschirmtastatur</source>
+        <extracomment>What a screen reader calls the text field Qt adds for a touch screen&apos;s keyboard.</extracomment>
         <translation>Pole tekstowe klawiatury ekranowej</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <extracomment>Beside the page&apos;s list of languages, at its foot: the language of the page and the window.</extracomment>
+        <translation>Język</translation>
     </message>
 </context>
 <context>

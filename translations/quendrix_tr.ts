@@ -4,61 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Aufruf: quendrix [--language SPRACHE] [Qt-Optionen]
-Ein Fenster zum Üben von 8-Bit-Binärzahlen und bitweisen Operationen
-(not, or, and, xor, shl, shr).
-
-  -h, --help          diese Hilfe zeigen
-  -v, --version       die Version zeigen
-  --high-contrast     in hohem Kontrast zeigen (sonst, wo der Desktop
-                      darum bittet: GNOME, KDE, Windows)
-  --language SPRACHE  in einer anderen Sprache als Deutsch zeigen:
-                      %1
-
-Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder
-Eingabetaste drückt das gewählte, die Pfeiltasten gehen durch die Bits
-von A und B und wählen die Verknüpfung und n; Escape schließt die Notiz.
-Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern und
-verkleinern das ganze Fenster in Stufen von 50 bis 300 %, soweit es auf
-den Bildschirm passt; Strg+0 stellt die Größe vom Start wieder her.
-
-quendrix ist freie Software: Sie dürfen es unter den Bedingungen der GNU
-General Public License, Version 3 oder später (GPL-3.0-or-later),
-weitergeben und verändern. Es kommt OHNE JEDE GEWÄHRLEISTUNG. Qt wird
-unter der GNU Lesser General Public License, Version 3, genutzt.
-
-Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa
--platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.
-</source>
-        <extracomment>The whole of --help. Lines of at most 79 characters; the options, their values in capitals and the operators (not, or, and, xor, shl, shr) as they are.</extracomment>
-        <translation>Kullanım: quendrix [--language DİL] [Qt seçenekleri]
-8 bitlik ikili sayılar ve bit düzeyinde işlemler üzerine alıştırma
-penceresi (not, or, and, xor, shl, shr).
-
-  -h, --help          bu yardımı göster
-  -v, --version       sürümü göster
-  --high-contrast     yüksek karşıtlıkla göster (aksi hâlde masaüstü
-                      isterse: GNOME, KDE, Windows)
-  --language DİL      Almancadan başka bir dilde göster:
-                      %1
-
-Pencerede: Tab denetimler arasında geçer, Boşluk ya da Enter seçili olana
-basar, ok tuşları A ile B&apos;nin bitlerinde gezer, işlemi ve n&apos;yi seçer;
-Escape notu kapatır.
-Ctrl+Artı ve Ctrl+Eksi (ya da Ctrl ile fare tekerleği) pencerenin tamamını
-ekrana sığdığı ölçüde 50&apos;den 300 %&apos;e kadar adım adım büyütür ve küçültür;
-Ctrl+0 başlangıçtaki boyutu geri getirir.
-
-quendrix özgür yazılımdır: GNU General Public License, sürüm 3 ya da
-sonrası (GPL-3.0-or-later) koşullarıyla dağıtabilir ve değiştirebilirsiniz.
-HİÇBİR GARANTİSİ YOKTUR. Qt, GNU Lesser General Public License, sürüm 3
-altında kullanılır.
-
-quendrix ayrıca her Qt programının seçeneklerini anlar, örneğin
--platform AD, -style AD, -display EKRAN ya da -qwindowgeometry GEOMETRİ.
-</translation>
-    </message>
-    <message>
         <source>quendrix: die Ausgabe ließ sich nicht schreiben: %1
 </source>
         <extracomment>Said when --help or --version could not be written. %1: the system&apos;s reason.</extracomment>
@@ -68,7 +13,7 @@ quendrix ayrıca her Qt programının seçeneklerini anlar, örneğin
     <message>
         <source>quendrix: unbekannte Sprache &quot;%1&quot;; es gibt %2
 </source>
-        <extracomment>Said for --language with a code it does not know (%1), or with none; %2: the codes it knows.</extracomment>
+        <extracomment>Said for --language or --also with a code it does not know (%1), or with none; %2: the codes it knows.</extracomment>
         <translation>quendrix: bilinmeyen dil &quot;%1&quot;; olanlar: %2
 </translation>
     </message>
@@ -95,6 +40,65 @@ quendrix ayrıca her Qt programının seçeneklerini anlar, örneğin
         <source>quendrix: Qt konnte die Plattform &quot;%1&quot; nicht starten (siehe oben); ohne -platform und QT_QPA_PLATFORM starten oder das Paket des Plattform-Plugins installieren (qt6-qpa-plugins, für Wayland qt6-wayland)</source>
         <extracomment>Said when Qt could not start the platform %1 it was asked for. The package names as they are.</extracomment>
         <translation>quendrix: Qt &quot;%1&quot; platformunu başlatamadı (yukarıya bakın); -platform ve QT_QPA_PLATFORM olmadan başlatın ya da platform eklentisinin paketini kurun (qt6-qpa-plugins, Wayland için qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Aufruf: quendrix [--language SPRACHE] [--also SPRACHE] [Qt-Optionen]
+Ein Fenster zum Üben von 8-Bit-Binärzahlen und bitweisen Operationen
+(not, or, and, xor, shl, shr).
+
+  -h, --help          diese Hilfe zeigen
+  -v, --version       die Version zeigen
+  --high-contrast     in hohem Kontrast zeigen (sonst, wo der Desktop
+                      darum bittet: GNOME, KDE, Windows)
+  --language SPRACHE  in einer anderen Sprache als Deutsch zeigen:
+                      %1
+  --also SPRACHE      jeden Text dazu in dieser Sprache geben: als Tipp
+                      und dem Bildschirmleser nach dem Namen
+
+Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder
+Eingabetaste drückt das gewählte, die Pfeiltasten gehen durch die Bits
+von A und B und wählen die Verknüpfung und n; Escape schließt die Notiz.
+Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern und
+verkleinern das ganze Fenster in Stufen von 50 bis 300 %, soweit es auf
+den Bildschirm passt; Strg+0 stellt die Größe vom Start wieder her.
+
+quendrix ist freie Software: Sie dürfen es unter den Bedingungen der GNU
+General Public License, Version 3 oder später (GPL-3.0-or-later),
+weitergeben und verändern. Es kommt OHNE JEDE GEWÄHRLEISTUNG. Qt wird
+unter der GNU Lesser General Public License, Version 3, genutzt.
+
+Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa
+-platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.
+</source>
+        <extracomment>The whole of --help. Lines of at most 79 characters; the options, their values in capitals and the operators (not, or, and, xor, shl, shr) as they are.</extracomment>
+        <translation>Kullanım: quendrix [--language DİL] [--also DİL] [Qt seçenekleri]
+8 bitlik ikili sayılar ve bit düzeyinde işlemler üzerine alıştırma
+penceresi (not, or, and, xor, shl, shr).
+
+  -h, --help          bu yardımı göster
+  -v, --version       sürümü göster
+  --high-contrast     yüksek karşıtlıkla göster (aksi hâlde masaüstü
+                      isterse: GNOME, KDE, Windows)
+  --language DİL      Almancadan başka bir dilde göster:
+                      %1
+  --also DİL          her metni bu dilde de ver: ipucu olarak ve
+                      ekran okuyucuya adın ardından
+
+Pencerede: Tab denetimler arasında geçer, Boşluk ya da Enter seçili olana
+basar, ok tuşları A ile B&apos;nin bitlerinde gezer, işlemi ve n&apos;yi seçer;
+Escape notu kapatır.
+Ctrl+Artı ve Ctrl+Eksi (ya da Ctrl ile fare tekerleği) pencerenin tamamını
+ekrana sığdığı ölçüde 50&apos;den 300 %&apos;e kadar adım adım büyütür ve küçültür;
+Ctrl+0 başlangıçtaki boyutu geri getirir.
+
+quendrix özgür yazılımdır: GNU General Public License, sürüm 3 ya da
+sonrası (GPL-3.0-or-later) koşullarıyla dağıtabilir ve değiştirebilirsiniz.
+HİÇBİR GARANTİSİ YOKTUR. Qt, GNU Lesser General Public License, sürüm 3
+altında kullanılır.
+
+quendrix ayrıca her Qt programının seçeneklerini anlar, örneğin
+-platform AD, -style AD, -display EKRAN ya da -qwindowgeometry GEOMETRİ.
+</translation>
     </message>
 </context>
 <context>
@@ -142,131 +146,168 @@ quendrix ayrıca her Qt programının seçeneklerini anlar, örneğin
     </message>
     <message>
         <source>Bitte kopieren Sie alle Dateien von Quendrix vollständig auf den Server und versuchen Sie es dann erneut.</source>
+        <extracomment>Advice for a teacher whose server lacks some of the program&apos;s files.</extracomment>
         <translation>Lütfen Quendrix&apos;in tüm dosyalarını eksiksiz olarak sunucuya kopyalayın ve sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>Quendrix wurde direkt aus einem Ordner geöffnet (die Adresse beginnt mit file://). So lädt dieser Browser das Programm nicht.</source>
+        <extracomment>Where the page was opened from a folder (file://), which this browser does not run it from.</extracomment>
         <translation>Quendrix doğrudan bir klasörden açıldı (adres file:// ile başlıyor). Bu tarayıcı programı bu şekilde yüklemez.</translation>
     </message>
     <message>
         <source>Legen Sie den Ordner auf einen Webserver, etwa den der Schule, und öffnen Sie Quendrix über dessen Adresse. Auf dem eigenen Rechner genügt ein kleiner Server: im Ordner „python3 -m http.server 8000“ starten und dann http://localhost:8000/ öffnen. Oder nehmen Sie Quendrix als eine einzige Datei (%1, bei den anderen Dateien von Quendrix): Sie enthält alles und öffnet sich auch direkt aus einem Ordner, von einem Stick oder einer Freigabe.</source>
+        <extracomment>What to do then. %1: the name of the page as one file. Keep the command and the address.</extracomment>
         <translation>Klasörü bir web sunucusuna, örneğin okulunkine koyun ve Quendrix&apos;i onun adresinden açın. Kendi bilgisayarınızda küçük bir sunucu yeter: klasörde &quot;python3 -m http.server 8000&quot; komutunu başlatın, sonra http://localhost:8000/ adresini açın. Ya da Quendrix&apos;i tek bir dosya olarak alın (%1, Quendrix&apos;in diğer dosyalarının yanında): her şeyi içerir ve doğrudan bir klasörden, bir bellekten ya da bir paylaşımdan da açılır.</translation>
     </message>
     <message>
         <source>Die Datei %1 fehlt auf dem Server (Fehler %2).</source>
+        <extracomment>A file missing on the server. %1: its name, %2: the server&apos;s error number.</extracomment>
         <translation>%1 dosyası sunucuda yok (hata %2).</translation>
     </message>
     <message>
         <source>Der Server hat die Datei %1 nicht geliefert (Fehler %2).</source>
+        <extracomment>The server did not send a file. %1: its name, %2: the server&apos;s error number.</extracomment>
         <translation>Sunucu %1 dosyasını göndermedi (hata %2).</translation>
     </message>
     <message>
         <source>Vielleicht ist er gerade überlastet. Bitte versuchen Sie es in einem Moment erneut.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>Belki şu anda aşırı yüklü. Lütfen birazdan yeniden deneyin.</translation>
     </message>
     <message>
         <source>Der Server hat statt der Programmdatei %1 etwas anderes geschickt, zum Beispiel eine Webseite.</source>
+        <extracomment>The server sent something else (a login page, say) for the program&apos;s file %1.</extracomment>
         <translation>Sunucu program dosyası %1 yerine başka bir şey gönderdi, örneğin bir web sayfası.</translation>
     </message>
     <message>
         <source>Meist fehlt die Datei auf dem Server, oder er verlangt vorher eine Anmeldung.</source>
+        <extracomment>Why, mostly; the advice to copy every file follows.</extracomment>
         <translation>Çoğu zaman dosya sunucuda yoktur ya da sunucu önce oturum açmayı ister.</translation>
     </message>
     <message>
         <source>Die Programmdatei %1 ist nur zum Teil angekommen (%2 von %3).</source>
+        <extracomment>The program&apos;s file %1 came only in part: %2 of %3 (megabytes).</extracomment>
         <translation>Program dosyası %1 yalnızca kısmen geldi (%2 / %3).</translation>
     </message>
     <message>
         <source>Die Verbindung wurde unterbrochen, oder die Datei auf dem Server ist unvollständig. Bitte versuchen Sie es erneut; hilft das nicht:</source>
+        <extracomment>Why, and to try again; the advice to copy every file follows.</extracomment>
         <translation>Bağlantı kesildi ya da sunucudaki dosya eksik. Lütfen yeniden deneyin; bu işe yaramazsa:</translation>
     </message>
     <message>
         <source>Die Programmdatei %1 ist beschädigt.</source>
+        <extracomment>The program&apos;s file %1 is damaged.</extracomment>
         <translation>Program dosyası %1 bozuk.</translation>
     </message>
     <message>
         <source>Die Verbindung zum Server ist abgebrochen, während %1 geladen wurde.</source>
+        <extracomment>The line to the server broke while file %1 was loading.</extracomment>
         <translation>%1 yüklenirken sunucuyla bağlantı koptu.</translation>
     </message>
     <message>
         <source>Bitte prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>Lütfen ağ bağlantısını denetleyin ve yeniden deneyin.</translation>
     </message>
     <message>
         <source>Das Laden kommt seit %1 Sekunden nicht voran.</source>
+        <extracomment>Loading has not moved for %1 seconds.</extracomment>
         <translation>Yükleme %1 saniyedir ilerlemiyor.</translation>
     </message>
     <message>
         <source>Das Netz ist vielleicht überlastet oder unterbrochen. Bitte versuchen Sie es erneut, wenn weniger Rechner gleichzeitig laden.</source>
+        <extracomment>Why, and what to do.</extracomment>
         <translation>Ağ aşırı yüklü ya da kesik olabilir. Lütfen aynı anda daha az bilgisayar yüklerken yeniden deneyin.</translation>
     </message>
     <message>
         <source>Die Sicherheitsregeln dieses Servers (Content-Security-Policy) verbieten WebAssembly, und ohne WebAssembly läuft Quendrix nicht.</source>
+        <extracomment>The server&apos;s security rules forbid WebAssembly.</extracomment>
         <translation>Bu sunucunun güvenlik kuralları (Content-Security-Policy) WebAssembly&apos;yi yasaklıyor ve Quendrix WebAssembly olmadan çalışmaz.</translation>
     </message>
     <message>
         <source>Wer den Server betreut, erlaubt es für Quendrix mit dieser Zeile in den Antworten des Servers:</source>
+        <extracomment>What the server&apos;s keeper can do; the line for the server follows as it is.</extracomment>
         <translation>Sunucuyla ilgilenen kişi, sunucunun yanıtlarına şu satırı ekleyerek Quendrix için buna izin verir:</translation>
     </message>
     <message>
         <source>Dieser Browser kann Quendrix nicht ausführen: WebAssembly fehlt oder ist abgeschaltet.</source>
+        <extracomment>The browser has no WebAssembly.</extracomment>
         <translation>Bu tarayıcı Quendrix&apos;i çalıştıramaz: WebAssembly yok ya da kapalı.</translation>
     </message>
     <message>
         <source>Ein aktueller Browser (Chromium, Chrome, Edge, Firefox oder Safari) hat WebAssembly; vielleicht ist es hier durch eine Einstellung oder Richtlinie abgeschaltet.</source>
+        <extracomment>Which browsers have it; the browsers&apos; names as they are.</extracomment>
         <translation>Güncel bir tarayıcıda (Chromium, Chrome, Edge, Firefox ya da Safari) WebAssembly vardır; belki burada bir ayar ya da ilkeyle kapatılmıştır.</translation>
     </message>
     <message>
         <source>Quendrix ist mit einem Fehler stehen geblieben.</source>
+        <extracomment>The program stopped with a fault.</extracomment>
         <translation>Quendrix bir hatayla durdu.</translation>
     </message>
     <message>
         <source>Bitte laden Sie die Seite neu.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>Lütfen sayfayı yeniden yükleyin.</translation>
     </message>
     <message>
         <source>Quendrix konnte nicht gestartet werden.</source>
+        <extracomment>The program could not be started, for a reason the page does not know.</extracomment>
         <translation>Quendrix başlatılamadı.</translation>
     </message>
     <message>
         <source>Bitte versuchen Sie es erneut.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>Quendrix wird geladen …</source>
+        <extracomment>The loading note, while the program&apos;s files come.</extracomment>
         <translation>Quendrix yükleniyor …</translation>
     </message>
     <message>
         <source>Erneut versuchen</source>
+        <extracomment>Button under a message that the program could not be loaded.</extracomment>
         <translation>Yeniden dene</translation>
     </message>
     <message>
         <source>Quendrix ist beendet.</source>
+        <extracomment>Shown after &quot;Ende&quot; in the window.</extracomment>
         <translation>Quendrix kapatıldı.</translation>
     </message>
     <message>
         <source>Neu starten</source>
+        <extracomment>Button: starts the program again after &quot;Ende&quot;.</extracomment>
         <translation>Yeniden başlat</translation>
     </message>
     <message>
         <source>Quendrix hat hier zu wenig Platz, auch ganz verkleinert.</source>
+        <extracomment>Shown where the page is in a frame too small for the window even at its smallest.</extracomment>
         <translation>Quendrix için burada en küçük hâliyle bile yer yetmiyor.</translation>
     </message>
     <message>
         <source>In einem eigenen Fenster öffnen</source>
+        <extracomment>Link under the note for a frame too small: the page in a browser window of its own.</extracomment>
         <translation>Ayrı bir pencerede aç</translation>
     </message>
     <message>
         <source>Lizenzen</source>
+        <extracomment>Link at the foot of the page to the licences of Quendrix and what it is made of.</extracomment>
         <translation>Lisanslar</translation>
     </message>
     <message>
         <source>Schließen</source>
+        <extracomment>Button: closes the licences shown on the page.</extracomment>
         <translation>Kapat</translation>
     </message>
     <message>
         <source>Texteingabe für die Bildschirmtastatur</source>
+        <extracomment>What a screen reader calls the text field Qt adds for a touch screen&apos;s keyboard.</extracomment>
         <translation>Ekran klavyesi için metin girişi</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <extracomment>Beside the page&apos;s list of languages, at its foot: the language of the page and the window.</extracomment>
+        <translation>Dil</translation>
     </message>
 </context>
 <context>

@@ -4,61 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Aufruf: quendrix [--language SPRACHE] [Qt-Optionen]
-Ein Fenster zum Üben von 8-Bit-Binärzahlen und bitweisen Operationen
-(not, or, and, xor, shl, shr).
-
-  -h, --help          diese Hilfe zeigen
-  -v, --version       die Version zeigen
-  --high-contrast     in hohem Kontrast zeigen (sonst, wo der Desktop
-                      darum bittet: GNOME, KDE, Windows)
-  --language SPRACHE  in einer anderen Sprache als Deutsch zeigen:
-                      %1
-
-Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder
-Eingabetaste drückt das gewählte, die Pfeiltasten gehen durch die Bits
-von A und B und wählen die Verknüpfung und n; Escape schließt die Notiz.
-Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern und
-verkleinern das ganze Fenster in Stufen von 50 bis 300 %, soweit es auf
-den Bildschirm passt; Strg+0 stellt die Größe vom Start wieder her.
-
-quendrix ist freie Software: Sie dürfen es unter den Bedingungen der GNU
-General Public License, Version 3 oder später (GPL-3.0-or-later),
-weitergeben und verändern. Es kommt OHNE JEDE GEWÄHRLEISTUNG. Qt wird
-unter der GNU Lesser General Public License, Version 3, genutzt.
-
-Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa
--platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.
-</source>
-        <extracomment>The whole of --help. Lines of at most 79 characters; the options, their values in capitals and the operators (not, or, and, xor, shl, shr) as they are.</extracomment>
-        <translation>Використання: quendrix [--language МОВА] [параметри Qt]
-Вікно для вправ із 8-бітовими двійковими числами та побітовими операціями
-(not, or, and, xor, shl, shr).
-
-  -h, --help          показати цю довідку
-  -v, --version       показати версію
-  --high-contrast     показати з високою контрастністю (інакше — коли
-                      цього просить стільниця: GNOME, KDE, Windows)
-  --language МОВА     показати іншою мовою, ніж німецька:
-                      %1
-
-У вікні: Tab переходить між елементами керування, пробіл або Enter
-натискає вибраний, клавіші зі стрілками ходять бітами A і B та вибирають
-операцію і n; Escape закриває нотатку.
-Ctrl+Плюс і Ctrl+Мінус (або Ctrl і коліщатко миші) збільшують і
-зменшують усе вікно кроками від 50 до 300 %, наскільки воно вміщується
-на екрані; Ctrl+0 повертає початковий розмір.
-
-quendrix — вільне програмне забезпечення: його можна поширювати та
-змінювати на умовах GNU General Public License версії 3 або пізнішої
-(GPL-3.0-or-later). Воно постачається БЕЗ БУДЬ-ЯКИХ ГАРАНТІЙ. Qt
-використовується на умовах GNU Lesser General Public License версії 3.
-
-Крім того, quendrix розуміє параметри будь-якої програми Qt, наприклад
--platform НАЗВА, -style НАЗВА, -display ДИСПЛЕЙ або -qwindowgeometry ГЕОМЕТРІЯ.
-</translation>
-    </message>
-    <message>
         <source>quendrix: die Ausgabe ließ sich nicht schreiben: %1
 </source>
         <extracomment>Said when --help or --version could not be written. %1: the system&apos;s reason.</extracomment>
@@ -68,7 +13,7 @@ quendrix — вільне програмне забезпечення: його 
     <message>
         <source>quendrix: unbekannte Sprache &quot;%1&quot;; es gibt %2
 </source>
-        <extracomment>Said for --language with a code it does not know (%1), or with none; %2: the codes it knows.</extracomment>
+        <extracomment>Said for --language or --also with a code it does not know (%1), or with none; %2: the codes it knows.</extracomment>
         <translation>quendrix: невідома мова «%1»; є %2
 </translation>
     </message>
@@ -95,6 +40,65 @@ quendrix — вільне програмне забезпечення: його 
         <source>quendrix: Qt konnte die Plattform &quot;%1&quot; nicht starten (siehe oben); ohne -platform und QT_QPA_PLATFORM starten oder das Paket des Plattform-Plugins installieren (qt6-qpa-plugins, für Wayland qt6-wayland)</source>
         <extracomment>Said when Qt could not start the platform %1 it was asked for. The package names as they are.</extracomment>
         <translation>quendrix: Qt не вдалося запустити платформу «%1» (див. вище); запустіть без -platform і QT_QPA_PLATFORM або встановіть пакунок додатка платформи (qt6-qpa-plugins, для Wayland qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Aufruf: quendrix [--language SPRACHE] [--also SPRACHE] [Qt-Optionen]
+Ein Fenster zum Üben von 8-Bit-Binärzahlen und bitweisen Operationen
+(not, or, and, xor, shl, shr).
+
+  -h, --help          diese Hilfe zeigen
+  -v, --version       die Version zeigen
+  --high-contrast     in hohem Kontrast zeigen (sonst, wo der Desktop
+                      darum bittet: GNOME, KDE, Windows)
+  --language SPRACHE  in einer anderen Sprache als Deutsch zeigen:
+                      %1
+  --also SPRACHE      jeden Text dazu in dieser Sprache geben: als Tipp
+                      und dem Bildschirmleser nach dem Namen
+
+Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder
+Eingabetaste drückt das gewählte, die Pfeiltasten gehen durch die Bits
+von A und B und wählen die Verknüpfung und n; Escape schließt die Notiz.
+Strg+Plus und Strg+Minus (oder Strg und das Mausrad) vergrößern und
+verkleinern das ganze Fenster in Stufen von 50 bis 300 %, soweit es auf
+den Bildschirm passt; Strg+0 stellt die Größe vom Start wieder her.
+
+quendrix ist freie Software: Sie dürfen es unter den Bedingungen der GNU
+General Public License, Version 3 oder später (GPL-3.0-or-later),
+weitergeben und verändern. Es kommt OHNE JEDE GEWÄHRLEISTUNG. Qt wird
+unter der GNU Lesser General Public License, Version 3, genutzt.
+
+Dazu versteht quendrix die Optionen jedes Qt-Programms, etwa
+-platform NAME, -style NAME, -display ANZEIGE oder -qwindowgeometry GEOMETRIE.
+</source>
+        <extracomment>The whole of --help. Lines of at most 79 characters; the options, their values in capitals and the operators (not, or, and, xor, shl, shr) as they are.</extracomment>
+        <translation>Використання: quendrix [--language МОВА] [--also МОВА] [параметри Qt]
+Вікно для вправ із 8-бітовими двійковими числами та побітовими операціями
+(not, or, and, xor, shl, shr).
+
+  -h, --help          показати цю довідку
+  -v, --version       показати версію
+  --high-contrast     показати з високою контрастністю (інакше — коли
+                      цього просить стільниця: GNOME, KDE, Windows)
+  --language МОВА     показати іншою мовою, ніж німецька:
+                      %1
+  --also МОВА         кожен текст ще й цією мовою: як підказка
+                      і для екранного читача після назви
+
+У вікні: Tab переходить між елементами керування, пробіл або Enter
+натискає вибраний, клавіші зі стрілками ходять бітами A і B та вибирають
+операцію і n; Escape закриває нотатку.
+Ctrl+Плюс і Ctrl+Мінус (або Ctrl і коліщатко миші) збільшують і
+зменшують усе вікно кроками від 50 до 300 %, наскільки воно вміщується
+на екрані; Ctrl+0 повертає початковий розмір.
+
+quendrix — вільне програмне забезпечення: його можна поширювати та
+змінювати на умовах GNU General Public License версії 3 або пізнішої
+(GPL-3.0-or-later). Воно постачається БЕЗ БУДЬ-ЯКИХ ГАРАНТІЙ. Qt
+використовується на умовах GNU Lesser General Public License версії 3.
+
+Крім того, quendrix розуміє параметри будь-якої програми Qt, наприклад
+-platform НАЗВА, -style НАЗВА, -display ДИСПЛЕЙ або -qwindowgeometry ГЕОМЕТРІЯ.
+</translation>
     </message>
 </context>
 <context>
@@ -142,131 +146,168 @@ quendrix — вільне програмне забезпечення: його 
     </message>
     <message>
         <source>Bitte kopieren Sie alle Dateien von Quendrix vollständig auf den Server und versuchen Sie es dann erneut.</source>
+        <extracomment>Advice for a teacher whose server lacks some of the program&apos;s files.</extracomment>
         <translation>Скопіюйте, будь ласка, усі файли Quendrix повністю на сервер і спробуйте ще раз.</translation>
     </message>
     <message>
         <source>Quendrix wurde direkt aus einem Ordner geöffnet (die Adresse beginnt mit file://). So lädt dieser Browser das Programm nicht.</source>
+        <extracomment>Where the page was opened from a folder (file://), which this browser does not run it from.</extracomment>
         <translation>Quendrix відкрито просто з папки (адреса починається з file://). Так цей браузер програму не завантажує.</translation>
     </message>
     <message>
         <source>Legen Sie den Ordner auf einen Webserver, etwa den der Schule, und öffnen Sie Quendrix über dessen Adresse. Auf dem eigenen Rechner genügt ein kleiner Server: im Ordner „python3 -m http.server 8000“ starten und dann http://localhost:8000/ öffnen. Oder nehmen Sie Quendrix als eine einzige Datei (%1, bei den anderen Dateien von Quendrix): Sie enthält alles und öffnet sich auch direkt aus einem Ordner, von einem Stick oder einer Freigabe.</source>
+        <extracomment>What to do then. %1: the name of the page as one file. Keep the command and the address.</extracomment>
         <translation>Покладіть папку на вебсервер, наприклад шкільний, і відкрийте Quendrix за його адресою. На власному комп&apos;ютері досить маленького сервера: запустіть у папці «python3 -m http.server 8000» і відкрийте http://localhost:8000/. Або візьміть Quendrix як один файл (%1, серед інших файлів Quendrix): він містить усе й відкривається також просто з папки, флешки чи спільного диска.</translation>
     </message>
     <message>
         <source>Die Datei %1 fehlt auf dem Server (Fehler %2).</source>
+        <extracomment>A file missing on the server. %1: its name, %2: the server&apos;s error number.</extracomment>
         <translation>На сервері бракує файлу %1 (помилка %2).</translation>
     </message>
     <message>
         <source>Der Server hat die Datei %1 nicht geliefert (Fehler %2).</source>
+        <extracomment>The server did not send a file. %1: its name, %2: the server&apos;s error number.</extracomment>
         <translation>Сервер не надіслав файл %1 (помилка %2).</translation>
     </message>
     <message>
         <source>Vielleicht ist er gerade überlastet. Bitte versuchen Sie es in einem Moment erneut.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>Можливо, він зараз перевантажений. Спробуйте, будь ласка, ще раз за хвилину.</translation>
     </message>
     <message>
         <source>Der Server hat statt der Programmdatei %1 etwas anderes geschickt, zum Beispiel eine Webseite.</source>
+        <extracomment>The server sent something else (a login page, say) for the program&apos;s file %1.</extracomment>
         <translation>Замість файлу програми %1 сервер надіслав щось інше, наприклад вебсторінку.</translation>
     </message>
     <message>
         <source>Meist fehlt die Datei auf dem Server, oder er verlangt vorher eine Anmeldung.</source>
+        <extracomment>Why, mostly; the advice to copy every file follows.</extracomment>
         <translation>Здебільшого файлу немає на сервері або він спершу вимагає входу.</translation>
     </message>
     <message>
         <source>Die Programmdatei %1 ist nur zum Teil angekommen (%2 von %3).</source>
+        <extracomment>The program&apos;s file %1 came only in part: %2 of %3 (megabytes).</extracomment>
         <translation>Файл програми %1 надійшов лише частково (%2 з %3).</translation>
     </message>
     <message>
         <source>Die Verbindung wurde unterbrochen, oder die Datei auf dem Server ist unvollständig. Bitte versuchen Sie es erneut; hilft das nicht:</source>
+        <extracomment>Why, and to try again; the advice to copy every file follows.</extracomment>
         <translation>З&apos;єднання перервалося, або файл на сервері неповний. Спробуйте ще раз; якщо це не допоможе:</translation>
     </message>
     <message>
         <source>Die Programmdatei %1 ist beschädigt.</source>
+        <extracomment>The program&apos;s file %1 is damaged.</extracomment>
         <translation>Файл програми %1 пошкоджено.</translation>
     </message>
     <message>
         <source>Die Verbindung zum Server ist abgebrochen, während %1 geladen wurde.</source>
+        <extracomment>The line to the server broke while file %1 was loading.</extracomment>
         <translation>З&apos;єднання із сервером обірвалося під час завантаження %1.</translation>
     </message>
     <message>
         <source>Bitte prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>Перевірте, будь ласка, мережеве з&apos;єднання і спробуйте ще раз.</translation>
     </message>
     <message>
         <source>Das Laden kommt seit %1 Sekunden nicht voran.</source>
+        <extracomment>Loading has not moved for %1 seconds.</extracomment>
         <translation>Завантаження не просувається вже %1 секунд.</translation>
     </message>
     <message>
         <source>Das Netz ist vielleicht überlastet oder unterbrochen. Bitte versuchen Sie es erneut, wenn weniger Rechner gleichzeitig laden.</source>
+        <extracomment>Why, and what to do.</extracomment>
         <translation>Можливо, мережа перевантажена або перервана. Спробуйте ще раз, коли одночасно завантажуватиме менше комп&apos;ютерів.</translation>
     </message>
     <message>
         <source>Die Sicherheitsregeln dieses Servers (Content-Security-Policy) verbieten WebAssembly, und ohne WebAssembly läuft Quendrix nicht.</source>
+        <extracomment>The server&apos;s security rules forbid WebAssembly.</extracomment>
         <translation>Правила безпеки цього сервера (Content-Security-Policy) забороняють WebAssembly, а без WebAssembly Quendrix не працює.</translation>
     </message>
     <message>
         <source>Wer den Server betreut, erlaubt es für Quendrix mit dieser Zeile in den Antworten des Servers:</source>
+        <extracomment>What the server&apos;s keeper can do; the line for the server follows as it is.</extracomment>
         <translation>Той, хто обслуговує сервер, дозволить це для Quendrix таким рядком у відповідях сервера:</translation>
     </message>
     <message>
         <source>Dieser Browser kann Quendrix nicht ausführen: WebAssembly fehlt oder ist abgeschaltet.</source>
+        <extracomment>The browser has no WebAssembly.</extracomment>
         <translation>Цей браузер не може запустити Quendrix: WebAssembly немає або його вимкнено.</translation>
     </message>
     <message>
         <source>Ein aktueller Browser (Chromium, Chrome, Edge, Firefox oder Safari) hat WebAssembly; vielleicht ist es hier durch eine Einstellung oder Richtlinie abgeschaltet.</source>
+        <extracomment>Which browsers have it; the browsers&apos; names as they are.</extracomment>
         <translation>Сучасний браузер (Chromium, Chrome, Edge, Firefox або Safari) має WebAssembly; можливо, тут його вимкнено налаштуванням чи політикою.</translation>
     </message>
     <message>
         <source>Quendrix ist mit einem Fehler stehen geblieben.</source>
+        <extracomment>The program stopped with a fault.</extracomment>
         <translation>Quendrix зупинився через помилку.</translation>
     </message>
     <message>
         <source>Bitte laden Sie die Seite neu.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>Перезавантажте, будь ласка, сторінку.</translation>
     </message>
     <message>
         <source>Quendrix konnte nicht gestartet werden.</source>
+        <extracomment>The program could not be started, for a reason the page does not know.</extracomment>
         <translation>Не вдалося запустити Quendrix.</translation>
     </message>
     <message>
         <source>Bitte versuchen Sie es erneut.</source>
+        <extracomment>What to do then.</extracomment>
         <translation>Спробуйте, будь ласка, ще раз.</translation>
     </message>
     <message>
         <source>Quendrix wird geladen …</source>
+        <extracomment>The loading note, while the program&apos;s files come.</extracomment>
         <translation>Quendrix завантажується …</translation>
     </message>
     <message>
         <source>Erneut versuchen</source>
+        <extracomment>Button under a message that the program could not be loaded.</extracomment>
         <translation>Спробувати ще раз</translation>
     </message>
     <message>
         <source>Quendrix ist beendet.</source>
+        <extracomment>Shown after &quot;Ende&quot; in the window.</extracomment>
         <translation>Quendrix завершено.</translation>
     </message>
     <message>
         <source>Neu starten</source>
+        <extracomment>Button: starts the program again after &quot;Ende&quot;.</extracomment>
         <translation>Запустити знову</translation>
     </message>
     <message>
         <source>Quendrix hat hier zu wenig Platz, auch ganz verkleinert.</source>
+        <extracomment>Shown where the page is in a frame too small for the window even at its smallest.</extracomment>
         <translation>Quendrix бракує тут місця навіть у найменшому розмірі.</translation>
     </message>
     <message>
         <source>In einem eigenen Fenster öffnen</source>
+        <extracomment>Link under the note for a frame too small: the page in a browser window of its own.</extracomment>
         <translation>Відкрити в окремому вікні</translation>
     </message>
     <message>
         <source>Lizenzen</source>
+        <extracomment>Link at the foot of the page to the licences of Quendrix and what it is made of.</extracomment>
         <translation>Ліцензії</translation>
     </message>
     <message>
         <source>Schließen</source>
+        <extracomment>Button: closes the licences shown on the page.</extracomment>
         <translation>Закрити</translation>
     </message>
     <message>
         <source>Texteingabe für die Bildschirmtastatur</source>
+        <extracomment>What a screen reader calls the text field Qt adds for a touch screen&apos;s keyboard.</extracomment>
         <translation>Поле введення для екранної клавіатури</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <extracomment>Beside the page&apos;s list of languages, at its foot: the language of the page and the window.</extracomment>
+        <translation>Мова</translation>
     </message>
 </context>
 <context>

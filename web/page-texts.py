@@ -6,7 +6,8 @@
         with the translators' comment (//:) before it, as Qt's lupdate reads
         texts (context "Page"), into the translators' files
     page-texts.py table OUT.js LANGUAGE_CPP TS...   the translations of those
-        texts in every language, and which languages read from the right and
+        texts in every language, the languages with their own names for the
+        page's chooser, which read from the right and
         which need a wider face (window/design/language.cpp), for the page's
         script (esbuild --inject)
 A text is one string literal, or several joined by +; %1, %2 … stand for
@@ -47,7 +48,10 @@ def c_string(text):
 
 mode, out, *inputs = sys.argv[1:]
 if mode == 'list':
-    lines = ['// Made by web/page-texts.py from web/page/*.js, for lupdate only.', '#include <QtGlobal>']
+    # Items of an array: lupdate gives a translator's comment (//:) to the
+    # text of the expression after it, not to a bare statement.
+    lines = ['// Made by web/page-texts.py from web/page/*.js, for lupdate only.', '#include <QtGlobal>',
+             'static const char *const kPageTexts[] = {']
     seen = set()
     for script in sorted(inputs):
         for comment, text in texts(pathlib.Path(script)):
@@ -56,12 +60,14 @@ if mode == 'list':
             seen.add(text)
             if comment:
                 lines.append(f'//: {comment}')
-            lines.append(f'QT_TRANSLATE_NOOP("Page", {c_string(text)})')
+            lines.append(f'QT_TRANSLATE_NOOP("Page", {c_string(text)}),')
+    lines.append('};')
     pathlib.Path(out).write_text('\n'.join(lines) + '\n', encoding='utf-8')
 else:
     language_cpp, *inputs = inputs
     offered = pathlib.Path(language_cpp).read_text(encoding='utf-8')
     right_to_left = re.findall(r'\{"([a-z]{2})", "[^"]+", true,', offered)
+    own_names = re.findall(r'\{"([a-z]{2})", "([^"]+)"', offered)
     wide_face = re.findall(r'\{"([a-z]{2})", "[^"]+", (?:true|false), true\}', offered)
     table = {}
     for path in inputs:
@@ -72,6 +78,9 @@ else:
             for message in context.iter('message') if message.findtext('translation')}
     pathlib.Path(out).write_text('// Made by web/page-texts.py from translations/.\nexport const QUENDRIX_TEXTS = ' +
                                  json.dumps(table, ensure_ascii=False, sort_keys=True) + ';\n' +
+                                 'export const QUENDRIX_LANGUAGES = ' +
+                                 json.dumps([[code, own] for code, own in own_names if code == 'de' or code in table],
+                                            ensure_ascii=False) + ';\n' +
                                  'export const QUENDRIX_RIGHT_TO_LEFT = ' + json.dumps(right_to_left) + ';\n' +
                                  'export const QUENDRIX_WIDE_FACE = ' + json.dumps(wide_face) + ';\n',
                                  encoding='utf-8')

@@ -92,27 +92,39 @@ QString describeSwitch(const QWidget *box, const QString &shows)
 // What a control's description says, worked out whenever it is asked for.
 using Describer = std::function<QString(const QWidget *)>;
 
-// A control whose name is a fixed lead-in followed by its caption as it is
-// now: "A, Position 3, Stellenwert 8: 1", "Wert von A: 9", "B = A shl 2".
+// A description after the control's words in a second language, where it
+// has them (its tooltip), as Qt describes a control with no description.
+QString afterTip(const QWidget *control, const QString &description)
+{
+    const QString tip = control->toolTip();
+    if (tip.isEmpty() || description.isEmpty())
+        return tip + description;
+    return tip + QLatin1String(". ") + description;
+}
+
+// A control whose name is a lead-in followed by its caption as it is now:
+// "A, Position 3, Stellenwert 8: 1", "Wert von A: 9", "B = A shl 2". The
+// lead-in is worked out when asked, in the language the window speaks then.
 // Its description holds the values that matter there, C among them, so that
 // a screen reader's "where am I" tells the result without leaving the control.
+using LeadIn = std::function<QString()>;
 class CaptionNamed : public QAccessibleWidget {
 public:
-    CaptionNamed(QWidget *widget, QAccessible::Role role, QString leadIn, Describer describe = {})
+    CaptionNamed(QWidget *widget, QAccessible::Role role, LeadIn leadIn, Describer describe = {})
         : QAccessibleWidget(widget, role), m_leadIn(std::move(leadIn)), m_describe(std::move(describe))
     {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return m_leadIn + captionOf(widget());
+            return (m_leadIn ? m_leadIn() : QString()) + captionOf(widget());
         if (t == QAccessible::Description && m_describe)
-            return m_describe(widget());
+            return afterTip(widget(), m_describe(widget()));
         return QAccessibleWidget::text(t);
     }
 
 private:
-    QString m_leadIn;
+    LeadIn m_leadIn;
     Describer m_describe;
 };
 
@@ -162,7 +174,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description)
-            return m_describe(widget());
+            return afterTip(widget(), m_describe(widget()));
         return QAccessibleWidget::text(t);
     }
 
@@ -216,10 +228,10 @@ public:
     {
         if (t == QAccessible::Description)
             //: Description of the up-down for n: its value %1, from %2 to %3.
-            return ScreenReader::tr("n = %1, von %2 bis %3")
-                .arg(upDown()->position())
-                .arg(upDown()->minimum())
-                .arg(upDown()->maximum());
+            return afterTip(widget(), ScreenReader::tr("n = %1, von %2 bis %3")
+                                          .arg(upDown()->position())
+                                          .arg(upDown()->minimum())
+                                          .arg(upDown()->maximum()));
         return QAccessibleWidget::text(t);
     }
 
@@ -266,10 +278,11 @@ QAccessibleInterface *interfaceFor(const ControlEntry &entry, QWidget *widget)
     const QChar reg = QChar::fromLatin1(entry.reg);
     switch (entry.role) {
     case Role::Cell: {
-        //: A bit cell's name, before its bit (0 or 1): register %1 (A, B or C), bit position %2 (0 to 7),
-        //: place value %3 (1 to 128). Ends with ": ".
-        const QString leadIn =
-            ScreenReader::tr("%1, Position %2, Stellenwert %3: ").arg(reg).arg(entry.index).arg(1 << entry.index);
+        const LeadIn leadIn = [reg, index = entry.index] {
+            //: A bit cell's name, before its bit (0 or 1): register %1 (A, B or C), bit position %2 (0 to 7),
+            //: place value %3 (1 to 128). Ends with ": ".
+            return ScreenReader::tr("%1, Position %2, Stellenwert %3: ").arg(reg).arg(index).arg(1 << index);
+        };
         if (entry.kind != Kind::Button)
             return new CaptionNamed(widget, QAccessible::StaticText, leadIn);
         const QString registers = QString(reg) + QLatin1Char('C');
@@ -277,17 +290,20 @@ QAccessibleInterface *interfaceFor(const ControlEntry &entry, QWidget *widget)
                               [registers](const QWidget *w) { return valuesNow(w, registers); });
     }
     case Role::Value:
-        //: The name of register %1's decimal value, before it ("Wert von A: 130"). Ends with ": ".
-        return new CaptionNamed(widget, QAccessible::StaticText, ScreenReader::tr("Wert von %1: ").arg(reg));
+        return new CaptionNamed(widget, QAccessible::StaticText, [reg] {
+            //: The name of register %1's decimal value, before it ("Wert von A: 130"). Ends with ": ".
+            return ScreenReader::tr("Wert von %1: ").arg(reg);
+        });
     case Role::NamingLabel:
         return new Unheard(widget);
     case Role::Operation:
         return new LabelNamed(widget, QAccessible::RadioButton, describeOperation);
     case Role::Switch:
-        return new LabelNamed(widget, QAccessible::CheckBox,
-                              [shows = entry.shows](const QWidget *w) { return describeSwitch(w, shows); });
+        return new LabelNamed(widget, QAccessible::CheckBox, [name = entry.name](const QWidget *w) {
+            return describeSwitch(w, layoutEntry(name).shows); // in the language spoken now
+        });
     case Role::Shift:
-        return new Pressable<CaptionNamed>(widget, QAccessible::Button, QString(),
+        return new Pressable<CaptionNamed>(widget, QAccessible::Button, LeadIn(),
                                            [which = entry.index](const QWidget *w) { return describeShift(w, which); });
     case Role::ShiftCount:
         return new UpDownAccessible(static_cast<UpDown *>(widget));
@@ -324,6 +340,8 @@ QAccessibleInterface *accessibleFactory(const QString &, QObject *object)
 // An invisible status bar in the corner of the form, and its notice.
 void addAnnouncer(QWidget *form)
 {
+    if (form->findChild<QWidget *>(QLatin1String(kStatusBar)))
+        return;
     auto *bar = new QWidget(form);
     bar->setObjectName(kStatusBar);
     bar->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -17,8 +17,9 @@ namespace quendrix {
 // name, so a control must have its name before its first caption.
 void installAccessibleFactory();
 
-// Names the controls of the form that carry no name of their own, and sets
-// up where announcements are spoken from.
+// Names the controls of the form that carry no name of their own, in the
+// language the window speaks, and sets up where announcements are spoken
+// from; again after another language is chosen.
 void nameControls(QWidget *form);
 
 // Has a screen reader say `message` now, whatever has the focus: the form's

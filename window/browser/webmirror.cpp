@@ -86,6 +86,7 @@ bool mayChangeWhatIsSaid(QEvent::Type type)
     case QEvent::FocusIn:
     case QEvent::Resize:
     case QEvent::EnabledChange:
+    case QEvent::LanguageChange:
         return true;
     default:
         return false;

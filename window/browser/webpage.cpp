@@ -6,6 +6,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <emscripten/bind.h>
+#include <string>
+
+#include "design/language.h"
 
 namespace quendrix::web {
 
@@ -23,6 +26,14 @@ void pageResized()
 {
     if (resizedReaction())
         resizedReaction()();
+}
+
+// The page's language chooser: the window speaks `code` from now on, and
+// its texts change where it stands (LanguageChange); false for a code it
+// does not speak, changing nothing.
+bool pageChoseLanguage(const std::string &code)
+{
+    return useLanguage(code);
 }
 
 double number(const val &object, const char *key)
@@ -80,4 +91,5 @@ void onPageResized(std::function<void()> react)
 EMSCRIPTEN_BINDINGS(quendrix_page)
 {
     emscripten::function("quendrixPageResized", &quendrix::web::pageResized);
+    emscripten::function("quendrixUseLanguage", &quendrix::web::pageChoseLanguage);
 }

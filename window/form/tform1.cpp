@@ -3,10 +3,12 @@
 #include "form/tform1.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 
@@ -23,15 +25,17 @@
 #include "desktop/zoom.h"
 #include "form/controlfactory.h"
 #include "form/formgeometry.h"
+#include "widgets/captiontext.h"
 #include "widgets/focusring.h"
 #include "widgets/infonote.h"
 #include "widgets/updown.h"
+
+#include "design/language.h"
 
 #ifdef Q_OS_WASM
 #include "browser/pagefont.h"
 #include "browser/webmirror.h"
 #include "browser/webpage.h"
-#include "design/language.h"
 #endif
 
 namespace quendrix {
@@ -147,7 +151,77 @@ bool TForm1::event(QEvent *event)
         underlineChoice();
         update();
     }
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     return handled;
+}
+
+// Another language chosen while the window stands (the page's chooser):
+// the window's words in it, and what a screen reader is told; what the
+// pupil has set stays, the bits, values and n, the operation, the switches
+// and a note they have written in.
+void TForm1::retranslate()
+{
+    // The logic writes the captions of the cells, the values and the shifts
+    // (their n): notation, the same in every language.
+    auto heldByLogic = [](Role role) { return role == Role::Cell || role == Role::Value || role == Role::Shift; };
+    for (const ControlEntry &entry : formLayout()) {
+        if (heldByLogic(entry.role) || entry.caption.isEmpty())
+            continue;
+        if (entry.role == Role::Note) {
+            auto *note = get<InfoNote>(entry.name);
+            if (!note->document()->isModified())
+                note->setPlainText(entry.caption);
+            continue;
+        }
+        setCaptionOf(get(entry.name), entry.caption);
+    }
+    nameControls(this);
+    applyLayout(); // a language may take other faces
+    update();
+}
+
+namespace {
+
+// What a control is called, as a screen reader is told: for a cell or a
+// value its lead-in, without the bit or the number that follows it.
+QString wordsFor(const ControlEntry &entry, const QWidget *control)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(control));
+    QString words = iface ? iface->text(QAccessible::Name) : QString();
+    if (entry.role == Role::Cell || entry.role == Role::Value) {
+        words.chop(captionOf(control).size());
+        while (words.endsWith(u' ') || words.endsWith(u':'))
+            words.chop(1);
+    }
+    return words;
+}
+
+} // namespace
+
+void TForm1::addSecondLanguage(std::string_view code)
+{
+    const std::string own = currentLanguage().code;
+    if (code == own || !findLanguage(code))
+        return;
+    auto heard = [this] {
+        QHash<QString, QString> words;
+        for (const ControlEntry &entry : formLayout())
+            if (entry.role != Role::Shift) // notation only
+                words.insert(entry.name, wordsFor(entry, get(entry.name)));
+        return words;
+    };
+    const QHash<QString, QString> ownWords = heard();
+    useLanguage(code);
+    retranslate();
+    const QHash<QString, QString> otherWords = heard();
+    useLanguage(own);
+    retranslate();
+    // Where the words are the same (the notation: "C = A or B", "n:"),
+    // there is nothing to add.
+    for (auto word = otherWords.cbegin(); word != otherWords.cend(); ++word)
+        if (!word.value().isEmpty() && word.value() != ownWords.value(word.key()))
+            get(word.key())->setToolTip(word.value());
 }
 
 // Tab follows each parent's tab order, descending into panels where they

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <string_view>
 
 #include "access/narration.h"
 #include "desktop/placement.h"
@@ -37,6 +38,11 @@ public:
     [[nodiscard]] bool zoomStepFits(int step) const { return m_zoom->fits(step); }
     bool setZoomStep(int step) { return m_zoom->setStep(step); }
 
+    // Each control's words in a second language beside the window's own
+    // (--also): its tooltip, and so the description a screen reader reads
+    // after its name. Nothing for a code that is the window's own or unknown.
+    void addSecondLanguage(std::string_view code);
+
     void ACheckClick();
     void BCheckClick();
     void CCheckClick();
@@ -50,6 +56,7 @@ private:
     void buildControls();
     void applyLayout();
     void underlineChoice();
+    void retranslate();
     void setBackground();
     void chainTabOrder();
     void bindRegisterEvents();

@@ -19,7 +19,7 @@ namespace {
 //: The whole of --help. Lines of at most 79 characters; the options, their values in capitals and
 //: the operators (not, or, and, xor, shl, shr) as they are.
 const char *const kUsage = QT_TRANSLATE_NOOP(
-    "CommandLine", "Aufruf: quendrix [--language SPRACHE] [Qt-Optionen]\n"
+    "CommandLine", "Aufruf: quendrix [--language SPRACHE] [--also SPRACHE] [Qt-Optionen]\n"
                    "Ein Fenster zum Üben von 8-Bit-Binärzahlen und bitweisen Operationen\n"
                    "(not, or, and, xor, shl, shr).\n"
                    "\n"
@@ -29,6 +29,8 @@ const char *const kUsage = QT_TRANSLATE_NOOP(
                    "                      darum bittet: GNOME, KDE, Windows)\n"
                    "  --language SPRACHE  in einer anderen Sprache als Deutsch zeigen:\n"
                    "                      %1\n"
+                   "  --also SPRACHE      jeden Text dazu in dieser Sprache geben: als Tipp\n"
+                   "                      und dem Bildschirmleser nach dem Namen\n"
                    "\n"
                    "Im Fenster: Tab wechselt zwischen den Bedienelementen, Leertaste oder\n"
                    "Eingabetaste drückt das gewählte, die Pfeiltasten gehen durch die Bits\n"
@@ -105,9 +107,11 @@ int written(bool put)
 
 constexpr std::string_view kHighContrast = "--high-contrast";
 constexpr std::string_view kLanguage = "--language";
+constexpr std::string_view kAlso = "--also";
+constexpr std::string_view kWithValue[] = {kLanguage, kAlso};
 
 // The arguments that are not Qt's, in order, each with the value that
-// follows it where it takes one (--language CODE, --language=CODE): Qt
+// follows it where it takes one (--language CODE, --also=CODE): Qt
 // takes its options with one dash or two, and a value after a space or,
 // for some, after "=".
 template <typename Each>
@@ -128,13 +132,14 @@ std::optional<int> forOwnArguments(int argc, char *argv[], Each each)
             continue;
         std::optional<std::string_view> value;
         std::string_view own = arg;
-        if (arg.starts_with(kLanguage) && (arg.size() == kLanguage.size() || arg[kLanguage.size()] == '=')) {
-            own = kLanguage;
-            if (arg.size() > kLanguage.size())
-                value = arg.substr(kLanguage.size() + 1);
-            else if (i + 1 < argc)
-                value = argv[++i];
-        }
+        for (std::string_view valued : kWithValue)
+            if (arg.starts_with(valued) && (arg.size() == valued.size() || arg[valued.size()] == '=')) {
+                own = valued;
+                if (arg.size() > valued.size())
+                    value = arg.substr(valued.size() + 1);
+                else if (i + 1 < argc)
+                    value = argv[++i];
+            }
         if (const std::optional<int> status = each(own, value))
             return status;
     }
@@ -165,10 +170,11 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
                 return written(std::printf("quendrix %s\n", QUENDRIX_VERSION) >= 0);
             if (arg == kHighContrast)
                 return std::nullopt;
-            if (arg == kLanguage) {
+            if (arg == kLanguage || arg == kAlso) {
                 if (value && findLanguage(*value))
                     return std::nullopt;
-                //: Said for --language with a code it does not know (%1), or with none; %2: the codes it knows.
+                //: Said for --language or --also with a code it does not know (%1), or with none; %2: the codes
+                //: it knows.
                 put(stderr,
                     terminalText(QT_TRANSLATE_NOOP("CommandLine", "quendrix: unbekannte Sprache \"%1\"; es gibt %2\n"))
                         .arg(QString::fromUtf8(value.value_or("").data(), qsizetype(value.value_or("").size())),
@@ -199,16 +205,29 @@ bool asksHighContrast(int argc, char *argv[])
     return asked;
 }
 
+namespace {
+
+// The value of the last `option` given, or `none`.
+std::string lastValueOf(int argc, char *argv[], std::string_view option, std::string none)
+{
+    forOwnArguments(argc, argv, [&](std::string_view arg, std::optional<std::string_view> value) -> std::optional<int> {
+        if (arg == option && value)
+            none = std::string(*value);
+        return std::nullopt;
+    });
+    return none;
+}
+
+} // namespace
+
 std::string requestedLanguage(int argc, char *argv[])
 {
-    std::string language = "de";
-    forOwnArguments(argc, argv,
-                    [&language](std::string_view arg, std::optional<std::string_view> value) -> std::optional<int> {
-                        if (arg == kLanguage && value)
-                            language = std::string(*value);
-                        return std::nullopt;
-                    });
-    return language;
+    return lastValueOf(argc, argv, kLanguage, "de");
+}
+
+std::string secondLanguage(int argc, char *argv[])
+{
+    return lastValueOf(argc, argv, kAlso, "");
 }
 
 } // namespace quendrix

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program makes of its command line before Qt starts: --help and
 // --version answer without needing a display; --high-contrast asks for high
-// contrast; --language CODE for a language other than German; Qt's own
+// contrast; --language CODE for a language other than German, --also CODE
+// for a second one beside it; Qt's own
 // options pass through to Qt; anything else is refused.
 #pragma once
 
@@ -23,6 +24,10 @@ namespace quendrix {
 // --language=CODE, the last one given), "de" where it asks for none; as
 // given, which handleCommandLine() has refused where it is unknown.
 [[nodiscard]] std::string requestedLanguage(int argc, char *argv[]);
+
+// The second language the command line asks for (--also CODE or
+// --also=CODE, the last one given), "" where it asks for none.
+[[nodiscard]] std::string secondLanguage(int argc, char *argv[]);
 
 // A terminal text (marked QT_TRANSLATE_NOOP("CommandLine", ...)) in the
 // language handleCommandLine() found asked for, German before that.

@@ -130,7 +130,11 @@ void startInSteps(int argc, char *argv[])
                  });
                  inTurns(setUp);
              },
-             [] { inTurns(loadingFaces()); }, [] { inTurns(warmingControls()); }, [] { form = new quendrix::TForm1; },
+             [] { inTurns(loadingFaces()); }, [] { inTurns(warmingControls()); },
+             [] {
+                 form = new quendrix::TForm1;
+                 form->addSecondLanguage(quendrix::secondLanguage(arguments.argc, arguments.argv.data()));
+             },
              [] {
                  if (auto *mirror = form->findChild<PageMirror *>())
                      inTurns(mirror->describingAhead());
@@ -158,6 +162,7 @@ int main(int argc, char *argv[])
     quendrix::initApplication(quendrix::requestedLanguage(argc, argv));
     quendrix::useRequestedContrast(quendrix::asksHighContrast(argc, argv));
     quendrix::TForm1 form;
+    form.addSecondLanguage(quendrix::secondLanguage(argc, argv));
     form.show();
     return app.exec();
 #endif
