@@ -3,12 +3,14 @@
 # The releases, read from the one changelog (data/changelog, in Debian's
 # format): QUENDRIX_RELEASES lists "version|YYYY-MM-DD", the newest first;
 # QUENDRIX_RELEASE_MONTH is the newest entry's month ("December 2026"), for
-# the manual page. The version itself is the project's (CMakeLists.txt);
+# the manual page, and QUENDRIX_RELEASE_MONTH_DE the same in German
+# ("Dezember 2026"), for its German one. The version itself is the project's (CMakeLists.txt);
 # tools/release refuses one that has no entry here.
 file(STRINGS ${PROJECT_SOURCE_DIR}/data/changelog changelog_lines ENCODING UTF-8)
 set(QUENDRIX_RELEASES "")
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 set(month_names January February March April May June July August September October November December)
+set(month_names_de Januar Februar März April Mai Juni Juli August September Oktober November Dezember)
 set(version "")
 foreach(line IN LISTS changelog_lines)
   if(line MATCHES "^quendrix \\(([^)]+)\\)")
@@ -26,6 +28,8 @@ foreach(line IN LISTS changelog_lines)
     if(NOT QUENDRIX_RELEASES)
       list(GET month_names ${index} name)
       set(QUENDRIX_RELEASE_MONTH "${name} ${CMAKE_MATCH_3}")
+      list(GET month_names_de ${index} name)
+      set(QUENDRIX_RELEASE_MONTH_DE "${name} ${CMAKE_MATCH_3}")
       set(QUENDRIX_CHANGELOG_VERSION ${version})
     endif()
     list(APPEND QUENDRIX_RELEASES "${version}|${CMAKE_MATCH_3}-${month}-${day}")
