@@ -16,8 +16,18 @@ install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 # licenses/README.txt, which tools/release checks against the folder.
 set(notices_readme "Quendrix für Windows: was in diesem Ordner liegt, und unter welchen Lizenzen.\n\n")
 string(APPEND notices_readme "quendrix.exe: Quendrix, GPL-3.0-or-later (Quendrix-GPL-3.0-or-later.txt).\n")
+# Qt's own texts (a text box's menu) in each language the window speaks but
+# English, Qt's own: Debian's catalogues of the same Qt.
+set(qt_catalogues)
+foreach(language de ${QUENDRIX_TRANSLATIONS})
+  if(NOT language STREQUAL "en")
+    list(APPEND qt_catalogues qtbase_${language}.qm)
+  endif()
+endforeach()
+list(TRANSFORM qt_catalogues PREPEND "translations/" OUTPUT_VARIABLE qt_catalogue_paths)
+list(JOIN qt_catalogue_paths ", " qt_catalogue_paths)
 string(APPEND notices_readme "Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms/qwindows.dll, "
-                             "styles/qwindowsvistastyle.dll, translations/qtbase_de.qm: Qt ${Qt6_VERSION}, "
+                             "styles/qwindowsvistastyle.dll, ${qt_catalogue_paths}: Qt ${Qt6_VERSION}, "
                              "LGPL-3.0 (Qt-LGPL-3.0.txt, Qt-LGPL-3.0-builds-on-GPL-3.0.txt), with the parts of "
                              "other projects built into it (Qt-third-party.txt, Qt-third-party/).\n")
 
@@ -53,13 +63,16 @@ endforeach()
 file(WRITE ${CMAKE_BINARY_DIR}/deploy/licenses-README.txt "${notices_readme}")
 install(FILES ${CMAKE_BINARY_DIR}/deploy/licenses-README.txt DESTINATION licenses RENAME README.txt)
 
-# Qt's own German texts, from the build machine's Qt of the same version.
-find_file(QTBASE_DE_QM qtbase_de.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-if(QTBASE_DE_QM)
-  install(FILES ${QTBASE_DE_QM} DESTINATION translations)
-else()
-  message(WARNING "qtbase_de.qm not found (Debian: qt6-translations-l10n); Qt's texts will be English")
-endif()
+# Qt's own texts, from the build machine's Qt of the same version.
+foreach(catalogue ${qt_catalogues})
+  find_file(QT_CATALOGUE_${catalogue} ${catalogue} PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
+            NO_CMAKE_FIND_ROOT_PATH)
+  if(QT_CATALOGUE_${catalogue})
+    install(FILES ${QT_CATALOGUE_${catalogue}} DESTINATION translations)
+  else()
+    message(WARNING "${catalogue} not found (Debian: qt6-translations-l10n); Qt's texts will be English there")
+  endif()
+endforeach()
 # Written apart from the build tree's programs, which must not read it.
 # The copied DLLs come with their symbols (libstdc++ alone is 23 MB); the
 # folder gets them stripped, as the program itself is.
@@ -153,6 +166,15 @@ foreach(component PROGRAM MENU)
   string(UUID QUENDRIX_MSI_${component}_COMPONENT NAMESPACE ${QUENDRIX_MSI_UPGRADE_CODE} NAME "${component}"
          TYPE SHA1 UPPER)
 endforeach()
+# The languages the shortcut may start the window in (LANGUAGE=CODE), as an
+# MSI condition; any other value stops the installation with their list.
+set(QUENDRIX_MSI_LANGUAGES "LANGUAGE=\"de\"")
+set(QUENDRIX_MSI_LANGUAGE_LIST "de")
+foreach(language ${QUENDRIX_TRANSLATIONS})
+  string(APPEND QUENDRIX_MSI_LANGUAGES " OR LANGUAGE=\"${language}\"")
+  string(APPEND QUENDRIX_MSI_LANGUAGE_LIST ", ${language}")
+endforeach()
+string(REPLACE "\"" "&quot;" QUENDRIX_MSI_LANGUAGES "${QUENDRIX_MSI_LANGUAGES}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/packaging-windows.wxs.in ${CMAKE_BINARY_DIR}/quendrix.wxs @ONLY)
 
 include(CPack)
