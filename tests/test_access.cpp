@@ -11,6 +11,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include "access/readingorder.h"
+#include "buildconfig.h"
 #include "design/formlayout.h"
 #include "formfixture.h"
 #include "testmain.h"
@@ -365,7 +366,7 @@ void TestAccess::spoken_data()
                                   << "ausgeblendet: Zeile B und die Shift-Operationen" << int(QAccessible::StateChanged);
     QTest::newRow("the note opens") << QStringList{} << "Feedback" << int(Qt::Key_Return)
                                     << "Notiz geöffnet: Der Wechseln 0/1 erfolgt durch Mausklick auf das jeweilige "
-                                       "Positions-Feld. quendrix@schule.example"
+                                       "Positions-Feld. " QUENDRIX_CONTACT // as configured
                                     << "ok" << "OK" << "" << show;
 }
 // clang-format on
