@@ -9,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "controls.h"
 
@@ -21,17 +22,20 @@ struct FakeControl {
 
 class FakeControls final : public quendrix::Controls {
 public:
+    // Each control made with its caption rather than given it after: GCC
+    // 12 warns of an overlapping copy in an optimised assignment to a
+    // std::string that cannot overlap (-Wrestrict; its bug 105329).
     FakeControls()
     {
-        for (const char *reg : {"A", "B", "C"}) {
-            for (const char *p : {"0", "1", "2", "3", "4", "5", "6", "7"})
-                add(std::string(reg) + p).caption = "0";
-            add(std::string(reg) + "Label").caption = "0";
+        for (const char reg : {'A', 'B', 'C'}) {
+            for (char p = '0'; p <= '7'; ++p)
+                add({reg, p}, "0");
+            add({reg, 'L', 'a', 'b', 'e', 'l'}, "0");
         }
-        add("Shift1").caption = "B = 1 shl n";
-        add("Shift2").caption = "B = not (1 shl n)";
-        add("Shift3").caption = "B = A shl n";
-        add("Shift4").caption = "B = A shr n";
+        add("Shift1", "B = 1 shl n");
+        add("Shift2", "B = not (1 shl n)");
+        add("Shift3", "B = A shl n");
+        add("Shift4", "B = A shr n");
         for (const char *box : {"ACheck", "BCheck", "CCheck"})
             add(box).checked = true;
         for (const char *other :
@@ -50,7 +54,7 @@ public:
     }
 
     std::string caption(std::string_view c) const override { return at(c).caption; }
-    void setCaption(std::string_view c, std::string_view t) override { at(c).caption = t; }
+    void setCaption(std::string_view c, std::string_view t) override { at(c).caption = std::string(t); }
     bool checked(std::string_view c) const override { return at(c).checked; }
     void setChecked(std::string_view c, bool on) override { at(c).checked = on; }
     int position(std::string_view c) const override { return at(c).position; }
@@ -69,6 +73,9 @@ public:
     const std::map<std::string, FakeControl, std::less<>> &all() const { return m_controls; }
 
 private:
-    FakeControl &add(const std::string &name) { return m_controls[name]; }
+    FakeControl &add(std::string name, std::string caption = {})
+    {
+        return m_controls.try_emplace(std::move(name), FakeControl{std::move(caption)}).first->second;
+    }
     std::map<std::string, FakeControl, std::less<>> m_controls;
 };

@@ -36,9 +36,15 @@ struct Item {
 };
 static_assert(sizeof(Item) == 24);
 
+// Byte by byte, from a place the caller has checked: read as one 32-bit
+// word, GCC 12's sanitizer build sees the empty array's one byte behind an
+// empty QByteArray and warns of reading past it (-Warray-bounds).
 quint32 word(const QByteArray &bytes, quint32 at)
 {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
+    quint32 value = 0;
+    for (quint32 i = 4; i-- > 0;)
+        value = value << 8 | quint8(bytes[qsizetype(at + i)]);
+    return value;
 }
 } // namespace
 
