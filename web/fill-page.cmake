@@ -4,7 +4,9 @@
 # size in bytes (for its progress bar), its version, and the version of its
 # files (a hash of them, in their addresses: ?v=); the manifest; and, where
 # the page works offline, the service worker, which keeps that version.
-#   cmake -DSITE=… -DSOURCE=web/ -DVERSION=… -DOFFLINE=ON|OFF -P fill-page.cmake
+# LANGUAGES are the languages beside German, each with a manifest of its own
+# (manifests.py), which the worker keeps too.
+#   cmake -DSITE=… -DSOURCE=web/ -DVERSION=… -DOFFLINE=ON|OFF -DLANGUAGES=en;uk;… -P fill-page.cmake
 file(SIZE ${SITE}/quendrix.wasm WASM_BYTES)
 set(hashes "")
 foreach(file quendrix.wasm quendrix.js page.js page.css DejaVuSans.ttf quendrix.svg quendrix-192.png quendrix-512.png)
@@ -20,6 +22,10 @@ string(SUBSTRING ${ASSETS} 0 16 ASSETS)
 if(OFFLINE)
   set(OFFLINE on)
   set(QUENDRIX_WEB_VERSION ${ASSETS})
+  set(QUENDRIX_WEB_MANIFESTS "")
+  foreach(language ${LANGUAGES})
+    string(APPEND QUENDRIX_WEB_MANIFESTS ", 'manifest-${language}.webmanifest'")
+  endforeach()
   configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)
 else()
   set(OFFLINE off)

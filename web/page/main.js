@@ -13,12 +13,14 @@ import { load } from './loading.js';
 import { sources } from './state.js';
 import { about } from './about.js';
 import { offline } from './offline.js';
-import { translatePage } from './texts.js';
+import { offerLanguages, translatePage } from './texts.js';
+import { switchLanguage } from './window.js';
 
 // The page's own script has come: the note for a page whose script is
 // missing stays away (page.css). Its texts in the language asked for.
 document.documentElement.classList.add('scripted');
 translatePage();
+offerLanguages(switchLanguage);
 
 // The page as one file carries the program and its font inside it.
 for (const [name, id] of [['program', 'quendrix-wasm'], ['wideFont', 'quendrix-wide-font']]) {

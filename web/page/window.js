@@ -8,7 +8,7 @@ import { afterFocusTold, afterPageTold, restOnCanvas, watchCanvasFocus } from '.
 import { Problem, failed, forbiddenByPolicy } from './messages.js';
 import { unpacked } from './loading.js';
 import { keep } from './offline.js';
-import { language, needsWideFace, tr } from './texts.js';
+import { language, needsWideFace, secondLanguage, tr } from './texts.js';
 
 // Inside another site's page, as a learning platform shows a tool.
 const framed = (() => {
@@ -63,7 +63,7 @@ function newCanvas() {
 export function reveal() {
   if (!page.running || !page.mirrored || windowEl.classList.contains('running'))
     return;
-  if (needsWideFace && !page.wideFaceAdded) {
+  if (needsWideFace() && !page.wideFaceAdded) {
     page.wideFaceAdded = true;
     return addWideFont(page.module).then(reveal);
   }
@@ -80,7 +80,7 @@ export function reveal() {
   $('loading').classList.add('unseen');
   windowEl.classList.add('running');
   markFirstPicture();
-  if (!needsWideFace)
+  if (!needsWideFace())
     addWideFont(page.module);
   const noteLeaves = () => afterFocusTold(() => {
     $('loading').classList.remove('unseen');
@@ -146,18 +146,39 @@ function fetchWideFont() {
   return wideFont;
 }
 
+// Once for each program: asked for again (a language chosen meanwhile), the
+// same promise.
+let added = { program: null, promise: null };
 function addWideFont(program) {
-  return fetchWideFont()
+  if (added.program === program)
+    return added.promise;
+  const promise = fetchWideFont()
     .then((bytes) => {
       if (program === page.module && page.running && !program.quendrixAddFont(new Uint8Array(bytes)))
         throw new Error('keine Schrift');
       keep('DejaVuSans.ttf', bytes, 'font/ttf');
     })
     .catch((error) => console.warn(`DejaVuSans.ttf: ${error.message}`));
+  added = { program, promise };
+  return promise;
+}
+
+// A language chosen on the page (texts.js): the running window speaks it
+// where it stands, keeping what the pupil has set; one in a language whose
+// letters the built-in face lacks takes the face first, so that no caption
+// shows boxes. A program not yet running starts in it.
+export async function switchLanguage(code) {
+  const program = page.module;
+  if (!program || !page.running)
+    return;
+  if (needsWideFace(code))
+    await addWideFont(program);
+  if (!program.quendrixUseLanguage(code))
+    throw new Error(`language ${code}`);
 }
 
 export function start() {
-  if (needsWideFace)
+  if (needsWideFace() || (secondLanguage && needsWideFace(secondLanguage)))
     fetchWideFont();
   const canvas = page.canvas = newCanvas();
   client.insertBefore(canvas, mirrorEl);
@@ -170,8 +191,9 @@ export function start() {
       return {};
     },
     locateFile: (file) => file,
-    // The window speaks the page's language.
-    arguments: language === 'de' ? [] : ['--language', language],
+    // The window speaks the page's language, and the second one beside it.
+    arguments: [...(language === 'de' ? [] : ['--language', language]),
+      ...(secondLanguage ? ['--also', secondLanguage] : [])],
     preRun: [(m) => {
       m.qtContainerElements = [canvas];
       page.module = m;
