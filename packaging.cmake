@@ -16,13 +16,17 @@ in German and usable by keyboard and screen reader.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
-# The package's version names the Debian release it is built in and for
-# (quendrix_1.0.0+deb12_amd64.deb, ...+deb13_...): its dependencies are
-# that release's, down to Qt's private ABI, and the newer release's sorts
-# after the older's, as an upgrade of the system wants.
+# A package for trying a build: its version names the Debian release it is
+# built in and for (quendrix_1.0.0~deb12u0_amd64.deb, ...~deb13u0...), as
+# a release's do (packaging/debian, built by tools/release-debian:
+# 1.0.0-0~deb12u1): its dependencies are that release's, down to Qt's
+# private ABI; the newer release's sorts after the older's, as an upgrade of
+# the system wants; it sorts below a release's package, and every one of
+# them below a package Debian itself may ship (1.0.0-1). No Debian revision:
+# it carries the upstream changelog only.
 file(STRINGS /etc/os-release os_release REGEX "^(ID|VERSION_ID)=")
 if("ID=debian" IN_LIST os_release AND os_release MATCHES "VERSION_ID=\"?([0-9]+)")
-  set(CPACK_DEBIAN_PACKAGE_VERSION "${PROJECT_VERSION}+deb${CMAKE_MATCH_1}")
+  set(CPACK_DEBIAN_PACKAGE_VERSION "${PROJECT_VERSION}~deb${CMAKE_MATCH_1}u0")
 endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
