@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the registers do: reading A and B from their cells, computing C,
-// the shifts into B and the reset. Each public method is the handler or helper
-// of the same name on the form; the form only binds events to them.
+// the shifts into B and the reset. Each public method is a handler (A0Click,
+// Ops0Click, ShiftClick …) or a helper (calcA …) by the name the window's
+// design gives it; the form binds the controls' events to them and has no
+// handlers of its own for the registers.
 #pragma once
 
 #include "controls.h"

@@ -27,7 +27,8 @@ struct Connection {
     [[nodiscard]] bool ok() const { return c && !xcb_connection_has_error(c); }
 };
 
-// Waits for the owner's SelectionNotify to `window`, at most until `deadline`.
+// Waits for the owner's SelectionNotify to `window`, at most `timeoutMs`
+// after `clock` started.
 bool notified(xcb_connection_t *c, xcb_window_t window, const QElapsedTimer &clock, int timeoutMs)
 {
     pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
