@@ -78,6 +78,8 @@ expect "no display: Qt's words, then what to do" 1 'could not connect to display
   "${nodisplay[@]}" "$program"
 expect "unknown platform: Qt's words, then what to do" 1 'Could not find the Qt platform plugin "nonsense"' \
   'Plattform "nonsense"' -- "${nodisplay[@]}" "$program" -platform nonsense
+# Qt takes -style=NAME, but not -platform=NAME: refused, not passed over.
+expect "-platform=NAME" 2 '^quendrix: unbekannte Option "-platform=nonsense"' -- "$program" -platform=nonsense
 
 # Standard error closed and no runtime folder: the window still comes up.
 if command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null; then

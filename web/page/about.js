@@ -3,7 +3,7 @@
 // The licences, a link away: beside the page, its licenses/ folder; in the
 // page as one file, the same texts, gzipped inside it, shown on the page.
 import { $ } from './state.js';
-import { unpacked } from './loading.js';
+import { fileResponse } from './files.js';
 
 export function about() {
   const held = $('quendrix-licences');
@@ -14,8 +14,8 @@ export function about() {
     e.preventDefault();
     const section = $('lizenzen');
     if (!section.dataset.filled) {
-      const packed = await fetch('data:application/gzip;base64,' + held.textContent.trim());
-      $('lizenzen-text').textContent = await new Response(await unpacked(packed.body)).text();
+      const licences = await fileResponse('data:application/gzip;base64,' + held.textContent.trim());
+      $('lizenzen-text').textContent = await licences.text();
       section.dataset.filled = 'yes';
     }
     section.hidden = false;

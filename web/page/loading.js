@@ -3,16 +3,13 @@
 // Loading the program: fetched (from a server, or from inside the page as
 // one file), unpacked where it comes gzipped, compiled while it comes, in
 // pieces that leave the page's thread free, with a progress bar; what breaks
-// on the way is told apart, for messages.js to explain.
-import { $, addressOf, nextTask, page, sources } from './state.js';
+// on the way is told apart, for messages.js to explain. main.js starts it
+// once it is loaded.
+import { $, addressOf, page, sources } from './state.js';
 import { Problem, STALL_SECONDS, failed, forbiddenByPolicy, httpProblem, networkProblem } from './messages.js';
+import { inPieces, unpacked } from './files.js';
 import { keep } from './offline.js';
 import { tr } from './texts.js';
-import { start } from './window.js';
-
-// The program is unpacked and compiled in pieces of this size, each a few
-// milliseconds even on a slow machine.
-const PIECE_BYTES = 64 * 1024;
 
 // Watches the loading as a whole: when nothing has arrived for a while,
 // the download is stopped and `stalled` rejects.
@@ -81,29 +78,6 @@ function serverCompressesNothing() {
   return Boolean(page && page.decodedBodySize > 0 && page.encodedBodySize === page.decodedBodySize);
 }
 
-// A stream's bytes, gunzipped where they are gzip: a server may already
-// have unpacked the file on the way (one that names .gz files an
-// encoding), and then the browser has. The first piece tells.
-export async function unpacked(body) {
-  const reader = body.getReader();
-  let first;
-  try {
-    first = await reader.read();
-  } catch (error) {
-    return new ReadableStream({ start: (controller) => controller.error(error) });
-  }
-  const next = inPieces(reader, first.done ? null : first.value);
-  const all = new ReadableStream({
-    async pull(controller) {
-      const piece = await next();
-      return piece ? controller.enqueue(piece) : controller.close();
-    },
-    cancel: (reason) => reader.cancel(reason),
-  });
-  const gzip = !first.done && first.value[0] === 0x1f && first.value[1] === 0x8b;
-  return gzip ? all.pipeThrough(new DecompressionStream('gzip')) : all;
-}
-
 // The program, compiled while it downloads (and unpacks), with the bar
 // following its bytes. What breaks is told apart by what arrived: the
 // first bytes say whether it is a program at all, the count whether it is
@@ -164,26 +138,6 @@ async function downloadAndCompile(file, watch) {
   return compiled;
 }
 
-// A reader's bytes in pieces of at most PIECE_BYTES, each a task of its
-// own: a piece is unpacked and compiled as it is handed on, and what the
-// line or the cache delivers at once can be megabytes. Returns null at
-// the end.
-function inPieces(reader, first = null) {
-  let rest = first;
-  return async () => {
-    while (!rest || !rest.length) {
-      const { done, value } = await reader.read();
-      if (done)
-        return null;
-      rest = value;
-    }
-    await nextTask();
-    const piece = rest.subarray(0, PIECE_BYTES);
-    rest = rest.subarray(PIECE_BYTES);
-    return piece;
-  };
-}
-
 // The bar moves a few times a second, not at every piece that arrives: a
 // screen reader hears of each move, and a hundred in a second flood it.
 function showProgress(part) {
@@ -218,18 +172,23 @@ function loadScript(file, watch) {
   });
 }
 
+// Whether the program is there, compiled, to start; where it is not, the
+// page says why.
 export async function load() {
-  if (typeof WebAssembly !== 'object')
-    return failed(new Problem('no-wasm'));
+  if (typeof WebAssembly !== 'object') {
+    failed(new Problem('no-wasm'));
+    return false;
+  }
   const watch = watchdog();
   try {
     [page.compiled] = await Promise.race([
       Promise.all([downloadAndCompile(sources.program, watch), loadScript(sources.loader, watch)]), watch.stalled]);
     //: The loading note, once the program's files are there and it starts.
     $('loading-text').textContent = tr('Quendrix wird gestartet …');
-    start();
+    return true;
   } catch (error) {
     failed(error);
+    return false;
   } finally {
     watch.stop();
   }

@@ -14,7 +14,7 @@ import { sources } from './state.js';
 import { about } from './about.js';
 import { offline } from './offline.js';
 import { offerLanguages, translatePage } from './texts.js';
-import { switchLanguage } from './window.js';
+import { start, switchLanguage } from './window.js';
 
 // The page's own script has come: the note for a page whose script is
 // missing stays away (page.css). Its texts in the language asked for.
@@ -57,6 +57,10 @@ function afterFirstPicture(then) {
   setTimeout(once, FIRST_PICTURE_WAIT_MS);
 }
 
-afterFirstPicture(load);
+// Loaded, then started.
+afterFirstPicture(async () => {
+  if (await load())
+    start();
+});
 offline();
 about();

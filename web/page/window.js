@@ -3,10 +3,10 @@
 // Showing the window: the canvas the program draws on, its start, the
 // window's reveal once the program runs and has told its controls, and the
 // page's room as the browser window changes.
-import { $, addressOf, client, mirrorEl, page, show, sources, windowEl } from './state.js';
+import { $, client, mirrorEl, page, show, sources, windowEl } from './state.js';
 import { afterFocusTold, afterPageTold, restOnCanvas, watchCanvasFocus } from './focus.js';
 import { Problem, failed, forbiddenByPolicy } from './messages.js';
-import { unpacked } from './loading.js';
+import { fileResponse } from './files.js';
 import { keep } from './offline.js';
 import { language, needsWideFace, secondLanguage, tr } from './texts.js';
 
@@ -136,13 +136,7 @@ function markFirstPicture() {
 // the face is asked for with the program, and the window waits for it.
 let wideFont = null; // the face's bytes, once asked for
 function fetchWideFont() {
-  wideFont ||= fetch(addressOf(sources.wideFont)).then(async (response) => {
-    if (!response.ok)
-      throw new Error(`HTTP ${response.status}`);
-    // Gzipped inside the page as one file.
-    return sources.wideFont.startsWith('data:') ? new Response(await unpacked(response.body)).arrayBuffer()
-      : response.arrayBuffer();
-  });
+  wideFont ||= fileResponse(sources.wideFont).then((response) => response.arrayBuffer());
   return wideFont;
 }
 

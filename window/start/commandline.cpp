@@ -65,6 +65,9 @@ constexpr std::string_view kQtWithValue[] = {"platform",
                                              "style",
                                              "stylesheet",
                                              "qmljsdebugger"};
+// The only ones Qt also takes as -option=value; -platform=NAME and the like
+// it would pass over, starting on its default platform.
+constexpr std::string_view kQtInline[] = {"style", "stylesheet"};
 constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "dograb", "nograb", "sync", "testability"};
 
 template <std::size_t N>
@@ -123,7 +126,7 @@ std::optional<int> forOwnArguments(int argc, char *argv[], Each each)
         const std::size_t equals = option.find('=');
         const bool inlineValue = equals != std::string_view::npos;
         option = option.substr(0, equals);
-        if (arg.starts_with("-") && among(option, kQtWithValue)) {
+        if (arg.starts_with("-") && among(option, kQtWithValue) && (!inlineValue || among(option, kQtInline))) {
             if (!inlineValue)
                 ++i;
             continue;
@@ -223,6 +226,15 @@ std::string lastValueOf(int argc, char *argv[], std::string_view option, std::st
 std::string requestedLanguage(int argc, char *argv[])
 {
     return lastValueOf(argc, argv, kLanguage, "de");
+}
+
+QByteArray requestedPlatform(int argc, char *argv[])
+{
+    // As Qt reads it: -platform or --platform, the name after it.
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
+            return argv[i + 1];
+    return qgetenv("QT_QPA_PLATFORM");
 }
 
 std::string secondLanguage(int argc, char *argv[])

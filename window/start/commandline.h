@@ -7,6 +7,7 @@
 // options pass through to Qt; anything else is refused.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ namespace quendrix {
 // --language=CODE, the last one given), "de" where it asks for none; as
 // given, which handleCommandLine() has refused where it is unknown.
 [[nodiscard]] std::string requestedLanguage(int argc, char *argv[]);
+
+// The platform asked for, as Qt reads it: -platform NAME (or --platform),
+// else QT_QPA_PLATFORM; empty for Qt's default.
+[[nodiscard]] QByteArray requestedPlatform(int argc, char *argv[]);
 
 // The second language the command line asks for (--also CODE or
 // --also=CODE, the last one given), "" where it asks for none.

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #ifdef Q_OS_WASM
 #include <vector>
@@ -46,16 +45,6 @@ void reopenClosedStandardDescriptors()
         }
     }
 #endif
-}
-
-// The platform the user asked for: -platform, else QT_QPA_PLATFORM; empty
-// for Qt's default.
-QByteArray requestedPlatform(int argc, char *argv[])
-{
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return argv[i + 1];
-    return qgetenv("QT_QPA_PLATFORM");
 }
 
 QByteArray platform;
@@ -150,7 +139,7 @@ int main(int argc, char *argv[])
     reopenClosedStandardDescriptors();
     if (const auto status = quendrix::handleCommandLine(argc, argv))
         return *status;
-    platform = requestedPlatform(argc, argv);
+    platform = quendrix::requestedPlatform(argc, argv);
     qtHandler = qInstallMessageHandler(onMessage);
 #ifdef Q_OS_WASM
     startInSteps(argc, argv);
