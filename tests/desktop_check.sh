@@ -465,6 +465,12 @@ for wm in mutter kwin_x11 gnome-shell; do
     missing $wm "Xvfb, $wm or dbus-run-session"
     continue
   fi
+  # GNOME 50 runs on Wayland only: its --help lists no --x11. Its Wayland
+  # rows below still run.
+  if [ $wm != kwin_x11 ] && ! $wm --help 2>&1 | grep -q -- '--x11'; then
+    wanted $wm && echo "SKIP $wm on X11: this $wm ($($wm --version 2>/dev/null | head -n 1)) has no X11 session"
+    continue
+  fi
   panel=()
   [ $wm = kwin_x11 ] && panel=(QUENDRIX_PANEL=44)
   for screen in 1920x1080 1024x600 640x480; do

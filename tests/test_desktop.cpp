@@ -257,8 +257,9 @@ std::optional<QRect> westonView(const QString &appId)
     if (!debug.waitForFinished(5000))
         return std::nullopt;
     const QString graph = QString::fromUtf8(debug.readAllStandardOutput());
+    // "… of org.example.Quendrix, …" up to Weston 14; "… of org.example.Quendrix'):" in 16.
     const QRegularExpression view("xdg_toplevel.* of " + QRegularExpression::escape(appId) +
-                                  ",[^\\n]*\\n\\s*position: \\((\\d+), (\\d+)\\) -> \\((\\d+), (\\d+)\\)");
+                                  "[,'][^\\n]*\\n\\s*position: \\((\\d+), (\\d+)\\) -> \\((\\d+), (\\d+)\\)");
     const auto m = view.match(graph);
     if (!m.hasMatch())
         return std::nullopt;
