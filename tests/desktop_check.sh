@@ -307,6 +307,21 @@ mutter_state() {
   DBUS_SESSION_BUS_ADDRESS=$bus gdbus call --session --timeout 5 --dest org.gnome.Mutter.DisplayConfig \
     --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.GetCurrentState
 }
+# The scales mutter offers for SCREEN, one a line (each version has its
+# own: mutter 50 offers no 1.75 on full HD).
+mutter_scales() { # SCREEN
+  local state mode
+  state=$(mutter_state) || return 1
+  mode=$(grep -oE "'$1@[0-9.]+'" <<<"$state" | head -n 1)
+  [ -n "$mode" ] || return 1
+  grep -oE "$mode, [0-9]+, [0-9]+, [0-9.]+, [0-9.]+, \[[0-9., ]+\]" <<<"$state" | sed -E 's/.*\[(.*)\]/\1/' |
+    tr ',' '\n' | tr -d ' '
+}
+# The offered scale nearest SCALE, where one is within 0.05 of it.
+mutter_offers() { # SCREEN SCALE
+  mutter_scales "$1" | awk -v want="$2" '{ d = $1 - want; d = d < 0 ? -d : d; if (best == "" || d < dist) { best = $1; dist = d } }
+                                       END { if (best != "" && dist < 0.05) print best; else exit 1 }'
+}
 set_mutter_scale() { # SCREEN SCALE
   mutter_scale=1
   [ "$2" = 1 ] && return 0
@@ -315,10 +330,7 @@ set_mutter_scale() { # SCREEN SCALE
   serial=$(sed -E 's/^\(uint32 ([0-9]+),.*/\1/' <<<"$state")
   mode=$(grep -oE "'$1@[0-9.]+'" <<<"$state" | head -n 1)
   [ -n "$mode" ] || return 1
-  mutter_scale=$(grep -oE "$mode, [0-9]+, [0-9]+, [0-9.]+, [0-9.]+, \[[0-9., ]+\]" <<<"$state" | sed -E 's/.*\[(.*)\]/\1/' |
-    tr ',' '\n' | awk -v want="$2" '{ d = $1 - want; d = d < 0 ? -d : d; if (best == "" || d < dist) { best = $1; dist = d } }
-                                  END { if (dist < 0.05) print best }')
-  [ -n "$mutter_scale" ] || return 1
+  mutter_scale=$(mutter_offers "$1" "$2") || return 1
   DBUS_SESSION_BUS_ADDRESS=$bus gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
     --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.ApplyMonitorsConfig \
     "$serial" 1 "[(0, 0, $mutter_scale, 0, true, [('Meta-0', $mode, @a{sv} {})])]" "{}" >/dev/null || return 1
@@ -378,6 +390,9 @@ on_gnome_wayland() { # mutter|gnome-shell SCREEN SCALE [QT_SCALE_FACTOR]
   elif [ $program = gnome-shell ] && ! leave_overview; then
     trouble="GNOME Shell stayed in its overview"
     status=3
+  elif [ "$2" != 1 ] && ! mutter_offers "$1" "$2" >/dev/null; then
+    # Not offered, so no user meets it: not a fault of the window's.
+    echo "SKIP $name: this $program offers no scale $2 for $1 (it offers $(mutter_scales "$1" | paste -sd ' '))"
   elif ! set_mutter_scale "$1" "$2"; then
     trouble="$program offers no scale $2 for $1, or did not take it"
     row_only=1
