@@ -9,7 +9,7 @@
 | paths | every path in backticks or a link that starts in a folder of the repository exists (a placeholder, VERSION, CODE, a *, is not looked up) |
 | tools' options | every `tools/NAME --option` named is an option that tool reads |
 | build settings | the QUENDRIX_* settings of the CMake files and those docs/building.md's table names are the same |
-| labels | every CTest label and test docs/testing.md's table names is one of this build's |
+| labels | every CTest label docs/testing.md's table names is declared, and every test it names is this build's where the build has the label (a package builder's clean system has no Xvfb, and so no x11 tests) |
 | the picture | the README's snapshot command makes docs/window.png again, pixel for pixel but for a few of text's edges |
 """
 import os
@@ -70,9 +70,15 @@ tests = set(re.findall(r'Test\s+#\d+: (\S+)', subprocess.run(['ctest', '--test-d
                                                                 capture_output=True, text=True).stdout))
 testing = text[source / 'docs' / 'testing.md']
 rows = re.findall(r'^\| `?(\w+)`? \| ((?:`[\w.]+`(?:, )?)+) \|', testing, re.M)
-faults = [f'label {label}' for label, _ in rows if label != 'none' and label not in labels]
-faults += [f'test {name}' for _, names in rows for name in re.findall(r'`([\w.]+)`', names) if name not in tests]
-check("the labels and tests docs/testing.md's table names are this build's", faults)
+# A build without what a label's tests need (Xvfb, say, in a package
+# builder's clean system) has neither the label nor its tests: its row is
+# looked up where the label is the build's.
+looked = [(label, names) for label, names in rows if label == 'none' or label in labels]
+faults = [f'test {name}' for _, names in looked for name in re.findall(r'`([\w.]+)`', names) if name not in tests]
+declared = (source / 'tests' / 'CMakeLists.txt').read_text(encoding='utf-8')
+faults += [f'label {label}' for label, _ in rows if label != 'none' and not re.search(rf'LABELS {label}\b', declared)]
+check("the labels and tests docs/testing.md's table names are this build's" +
+      ''.join(f' (not {label}: not built here)' for label, _ in rows if (label, _) not in looked), faults)
 
 
 def pixels(path):
