@@ -11,8 +11,11 @@ here=$(dirname "$0")
 stubs=$(mktemp -d)
 trap 'rm -rf "$stubs"' EXIT
 desktops=(openbox fluxbox mutter kwin_x11 gnome-shell weston kwin_wayland)
+# Each answers --help as the real one of Debian 12 does (mutter and GNOME
+# Shell offer an X11 session there), and fails to start.
 for program in "${desktops[@]}"; do
-  printf '#!/bin/sh\necho "%s: cannot start here" >&2\nexit 1\n' "$program" >"$stubs/$program"
+  printf '#!/bin/sh\n[ "$1" = --help ] && { echo "  --x11"; exit 0; }\necho "%s: cannot start here" >&2\nexit 1\n' \
+    "$program" >"$stubs/$program"
   chmod +x "$stubs/$program"
 done
 out=$(PATH=$stubs:$PATH "$here/desktop_check.sh" "$@" 2>&1)
