@@ -34,6 +34,13 @@ void addBuiltInFonts()
     QFont font = QApplication::font();
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QApplication::setFont(font);
+#elif defined(Q_OS_WIN)
+    // A language whose letters the design's faces lack (Arabic) takes them
+    // from the face that comes with the program, in its folder: under Wine,
+    // which the tests run on, no face has them.
+    if (currentLanguage().needsWideFace)
+        QFontDatabase::addApplicationFont(QCoreApplication::applicationDirPath() +
+                                          QStringLiteral("/fonts/DejaVuSans.ttf"));
 #endif
 }
 
