@@ -16,7 +16,7 @@ install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 # licenses/README.txt, which tools/release checks against the folder.
 set(notices_readme "Quendrix für Windows: was in diesem Ordner liegt, und unter welchen Lizenzen.\n\n")
 string(APPEND notices_readme "quendrix.exe: Quendrix, GPL-3.0-or-later (Quendrix-GPL-3.0-or-later.txt).\n")
-string(APPEND notices_readme "fonts/DejaVuSans.ttf: DejaVu Sans, the Bitstream Vera licence (DejaVuSans.txt).\n")
+string(APPEND notices_readme "fonts/DejaVuSans.ttf, fonts/DejaVuSans-Bold.ttf: DejaVu Sans, the Bitstream Vera licence (DejaVuSans.txt).\n")
 # Qt's own texts (a text box's menu) in each language the window speaks but
 # English, Qt's own: Debian's catalogues of the same Qt.
 set(qt_catalogues)
@@ -66,7 +66,8 @@ install(FILES ${CMAKE_BINARY_DIR}/deploy/licenses-README.txt DESTINATION license
 
 # The face for the letters of a language the design's faces lack (Arabic),
 # Debian's DejaVu Sans, with its licence.
-install(FILES /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf DESTINATION fonts)
+install(FILES /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+        DESTINATION fonts)
 install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION licenses RENAME DejaVuSans.txt)
 
 # Qt's own texts, from the build machine's Qt of the same version.

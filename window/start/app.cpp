@@ -37,10 +37,12 @@ void addBuiltInFonts()
 #elif defined(Q_OS_WIN)
     // A language whose letters the design's faces lack (Arabic) takes them
     // from the face that comes with the program, in its folder: under Wine,
-    // which the tests run on, no face has them.
-    if (currentLanguage().needsWideFace)
-        QFontDatabase::addApplicationFont(QCoreApplication::applicationDirPath() +
-                                          QStringLiteral("/fonts/DejaVuSans.ttf"));
+    // which the tests run on, no face has them. Its bold too: drawn bold from
+    // the regular one, the headings' letters grew a pixel out of their boxes.
+    if (currentLanguage().needsWideFace) {
+        for (const char *face : {"/fonts/DejaVuSans.ttf", "/fonts/DejaVuSans-Bold.ttf"})
+            QFontDatabase::addApplicationFont(QCoreApplication::applicationDirPath() + QString::fromLatin1(face));
+    }
 #endif
 }
 
