@@ -48,7 +48,8 @@ void TestRandom::sessionsAgreeWithTheModel()
         const QStringList shortest = WindowDriver::shrink(done);
         qWarning("seed %llu: after %d actions the window disagrees with the model:\n  %s\n"
                  "shortest sequence that still fails (%lld actions):\n  %s",
-                 seed, i + 1, qPrintable(diffs.join("\n  ")), shortest.size(), qPrintable(shortest.join("\n  ")));
+                 seed, i + 1, qPrintable(diffs.join("\n  ")), qlonglong(shortest.size()),
+                 qPrintable(shortest.join("\n  ")));
         QFAIL("divergence");
     }
     qInfo("seed %llu: %d actions, 0 divergences", seed, count);
