@@ -11,17 +11,13 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
-#ifdef Q_OS_WASM
-#include "browser/forcedcolours.h"
-#else
 #include "desktop/dconfdatabase.h"
-#endif
 
 namespace quendrix {
 
 namespace {
 
-#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
+#ifndef Q_OS_WIN
 // GNOME's switch in its accessibility settings (GNOME 42 on), or the
 // high-contrast theme that older GNOME chose instead, light or inverse. A
 // key the user never set has its default: off, and GNOME's own theme.
@@ -82,14 +78,29 @@ std::optional<ContrastColours> kdeHighContrast(const QString &kdeglobals)
     return colours;
 }
 
+ContrastSource &hostSource()
+{
+    static ContrastSource source;
+    return source;
+}
+
+void useContrastSource(ContrastSource source)
+{
+    hostSource() = std::move(source);
+}
+
+const ContrastSource &contrastSource()
+{
+    return hostSource();
+}
+
 std::optional<ContrastColours> desktopHighContrast(std::optional<bool> portal)
 {
+    if (hostSource().read)
+        return hostSource().read();
 #if defined(Q_OS_WIN)
     Q_UNUSED(portal);
     return windowsHighContrast();
-#elif defined(Q_OS_WASM)
-    Q_UNUSED(portal);
-    return web::forcedColours();
 #else
     if (const auto kde = kdeHighContrast(kdeSettingsPath()))
         return kde;
@@ -99,7 +110,7 @@ std::optional<ContrastColours> desktopHighContrast(std::optional<bool> portal)
 #endif
 }
 
-#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
+#ifndef Q_OS_WIN
 QString kdeSettingsPath()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath("kdeglobals");

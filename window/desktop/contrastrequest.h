@@ -8,13 +8,25 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "design/highcontrast.h"
 
 namespace quendrix {
 
-// The desktop's high-contrast colours where it asks for them; nothing where
+// Where the window's host knows the wish better than the desktop's files and
+// calls (a browser's page: its forced colours), how to read it and how to
+// hear it change (an empty reaction stops that). Handed over at the start.
+struct ContrastSource {
+    std::function<std::optional<ContrastColours>()> read;
+    std::function<void(std::function<void()>)> onChange;
+};
+void useContrastSource(ContrastSource source);
+[[nodiscard]] const ContrastSource &contrastSource();
+
+// The desktop's high-contrast colours where it asks for them (the host's
+// source first, where there is one); nothing where
 // it does not, or cannot be asked. Where the settings portal has answered
 // (`portal`: whether it asks for high contrast), its word stands for GNOME's
 // switch, which it is read from; a KDE scheme's colours count either way.

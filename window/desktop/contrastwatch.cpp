@@ -18,9 +18,6 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #endif
-#ifdef Q_OS_WASM
-#include "browser/forcedcolours.h"
-#endif
 #ifdef Q_OS_WIN
 #include <QAbstractNativeEventFilter>
 #include <windows.h>
@@ -118,7 +115,7 @@ ContrastWatch::ContrastWatch(QObject *parent) : QObject(parent), m_wish(desktopH
     connect(&m_settle, &QTimer::timeout, this, &ContrastWatch::reread);
     askDesktop();
     watchWindows();
-    watchBrowser();
+    watchHost();
 }
 
 ContrastWatch::~ContrastWatch()
@@ -130,9 +127,8 @@ ContrastWatch::~ContrastWatch()
         delete m_connecting;
     }
     delete m_windows;
-#ifdef Q_OS_WASM
-    web::onForcedColoursChange({});
-#endif
+    if (contrastSource().onChange)
+        contrastSource().onChange({});
 }
 
 // The portal's answer comes when it comes; until then, and where there is
@@ -248,12 +244,12 @@ void ContrastWatch::watchWindows()
 #endif
 }
 
-// A browser tells the page when it starts or stops forcing its colours.
-void ContrastWatch::watchBrowser()
+// A host's own source tells its changes (a browser, when it starts or stops
+// forcing its colours).
+void ContrastWatch::watchHost()
 {
-#ifdef Q_OS_WASM
-    web::onForcedColoursChange([this] { m_settle.start(); });
-#endif
+    if (contrastSource().onChange)
+        contrastSource().onChange([this] { m_settle.start(); });
 }
 
 void ContrastWatch::reread()

@@ -41,7 +41,7 @@ private:
     void listenToBus();
     void watchFiles();
     void watchWindows();
-    void watchBrowser();
+    void watchHost();
     void portalSaid(const QVariant &value);
     void reread();
 

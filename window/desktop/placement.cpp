@@ -20,20 +20,11 @@
 #ifdef QUENDRIX_HAVE_XCB
 #include "x11/x11frame.h"
 #endif
-#ifdef Q_OS_WASM
-#include "browser/webpage.h"
-#endif
 
 namespace quendrix {
 
 QRect usableArea(const QWidget *window)
 {
-#ifdef Q_OS_WASM
-    // In a browser the screen is the page's canvas, which takes the window's
-    // size; the window may grow as far as the page shows it whole.
-    if (web::onPage())
-        return QRect(QPoint(0, 0), web::pageRoom());
-#endif
     const QScreen *screen = window->screen();
     QRect area = screen->availableGeometry();
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && area == screen->geometry()) {
@@ -139,24 +130,19 @@ QMarginsF serverFrame(const QWindow *window)
 
 } // namespace
 
-Placement::Placement(QWidget *window, std::function<QSize()> clientSize)
-    : QObject(window), m_window(window), m_clientSize(std::move(clientSize)), m_keeper(new SizeKeeper(window))
-{}
+Placement::Placement(QWidget *window) : WindowHost(window), m_keeper(new SizeKeeper(window)) {}
+
+QRect Placement::room() const
+{
+    return usableArea(window());
+}
 
 // On X11 the window manager is asked for its frame, and its answer comes
 // as an event; some answer at once, before the window is mapped, others
 // only once it is. Elsewhere Qt knows the frame (the system's on Windows).
 void Placement::expectFrame()
 {
-#ifdef Q_OS_WASM
-    // The page draws the frame, and centres the canvas with the window on it.
-    if (web::onPage()) {
-        m_frame = web::pageFrame();
-        connect(m_window->screen(), &QScreen::geometryChanged, this, [this] { placeCentred(); });
-        return;
-    }
-#endif
-    QWindow *handle = m_window->windowHandle();
+    QWindow *handle = window()->windowHandle();
     m_frame = frameOf(handle);
 #ifdef QUENDRIX_HAVE_WAYLAND
     // A compositor that draws the frame (KWin) does not tell how large it
@@ -179,25 +165,20 @@ void Placement::expectFrame()
 #endif
 }
 
-void Placement::beforeFirstShow()
-{
-    placeCentred();
-}
-
 // Qt's own frame on Wayland is known only once the window is shown, but
 // still before its first picture.
 void Placement::afterFirstShow()
 {
     if (m_askedX11)
         return;
-    const QMarginsF frame = frameOf(m_window->windowHandle());
+    const QMarginsF frame = frameOf(window()->windowHandle());
     if (!frame.isNull())
         frameKnown(frame);
 }
 
 // The first frame told that differs from the one the window was placed in
-// places it once more, after those who size the window by it have heard of
-// it; later ones are only remembered for the next refit. A frame told the
+// has the window placed once more (placeAnew), by those who size it by the
+// frame; later ones are only remembered for the next refit. A frame told the
 // same does not count: a window manager may answer the request with no frame
 // before it has framed the window, and tell the frame a moment later
 // (mutter 48).
@@ -209,57 +190,42 @@ void Placement::frameKnown(const QMarginsF &frame)
         return;
     m_corrected = true;
     emit frameCorrected();
-    placeCentred();
 }
 
-#ifdef Q_OS_WASM
-// The page's frame keeps its size at every zoom, as a desktop's does: the
-// client is what the outer size leaves inside it.
-QSize Placement::pageClient() const
+void Placement::placeAnew(const QSize &client)
 {
-    return m_clientSize();
+    m_client = client;
+    placeCentred();
 }
-#endif
 
 QSize Placement::outerSize() const
 {
     const QSizeF frame(m_frame.left() + m_frame.right(), m_frame.top() + m_frame.bottom());
-    return (QSizeF(m_clientSize()) + frame).toSize();
+    return (QSizeF(m_client) + frame).toSize();
 }
 
 // The client at its size, where the frame of `outer` leaves it.
 QRect Placement::clientOf(const QRect &outer) const
 {
-    return QRect(clientArea(outer, m_frame).topLeft(), m_clientSize());
+    return QRect(clientArea(outer, m_frame).topLeft(), m_client);
 }
 
 void Placement::placeCentred()
 {
-#ifdef Q_OS_WASM
-    if (web::onPage()) {
-        web::showOnPage(m_window, pageClient());
-        return;
-    }
-#endif
-    const QRect area = usableArea(m_window);
+    const QRect area = usableArea(window());
     setClientGeometry(
-        nudgedInside(clientOf(placedOuter(outerSize(), area)), m_frame, area, m_window->devicePixelRatio()));
+        nudgedInside(clientOf(placedOuter(outerSize(), area)), m_frame, area, window()->devicePixelRatio()));
 }
 
-void Placement::refit()
+void Placement::refit(const QSize &client)
 {
-    if (!m_window->isVisible() || !m_window->windowHandle())
+    m_client = client;
+    if (!window()->isVisible() || !window()->windowHandle())
         return; // placed as a whole when first shown
-#ifdef Q_OS_WASM
-    if (web::onPage()) {
-        placeCentred();
-        return;
-    }
-#endif
-    const QRect area = usableArea(m_window);
-    const QSize before = m_window->frameGeometry().size();
-    const QRect outer(m_window->frameGeometry().topLeft(), outerSize());
-    setClientGeometry(nudgedInside(clientOf(keptInside(outer, area)), m_frame, area, m_window->devicePixelRatio()));
+    const QRect area = usableArea(window());
+    const QSize before = window()->frameGeometry().size();
+    const QRect outer(window()->frameGeometry().topLeft(), outerSize());
+    setClientGeometry(nudgedInside(clientOf(keptInside(outer, area)), m_frame, area, window()->devicePixelRatio()));
     // A Wayland client cannot move its window, and some compositors (Weston)
     // leave a grown window where it was, running past the output's edge;
     // shown anew, it is placed anew, where it fits. Not where the compositor
@@ -267,12 +233,12 @@ void Placement::refit()
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !m_reshowing &&
         (outer.width() > before.width() || outer.height() > before.height())) {
         m_reshowing = true;
-        whenCompositorCaughtUp(m_window->windowHandle(), this, [this](bool caughtUp) {
+        whenCompositorCaughtUp(window()->windowHandle(), this, [this](bool caughtUp) {
             m_reshowing = false;
-            if (!caughtUp || !m_window->isVisible())
+            if (!caughtUp || !window()->isVisible())
                 return;
-            m_window->hide();
-            m_window->show();
+            window()->hide();
+            window()->show();
         });
     }
 }
@@ -286,7 +252,7 @@ void Placement::refit()
 // smallest size a user can resize to.
 void Placement::setClientGeometry(const QRect &client)
 {
-    QWindow *handle = m_window->windowHandle();
+    QWindow *handle = window()->windowHandle();
     if (handle && QGuiApplication::platformName() == QLatin1String("xcb")) { // the only one with such hints
         handle->setMinimumSize(QSize(1, 1));
         handle->setBaseSize(client.size());

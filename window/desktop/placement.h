@@ -6,12 +6,9 @@
 #pragma once
 
 #include <QMarginsF>
-#include <QObject>
 #include <QRect>
-#include <functional>
 
-class QWidget;
-class QWindow;
+#include "host/windowhost.h"
 
 namespace quendrix {
 
@@ -55,47 +52,38 @@ inline constexpr int kServerTitleBar = 37;
 // the frame's fractions could otherwise take the window a pixel past an edge.
 [[nodiscard]] QRect nudgedInside(QRect client, const QMarginsF &frame, const QRect &area, qreal dpr);
 
-// Places a top-level window of a given client size in the frame the
-// desktop draws, and keeps it placed as that size changes.
-class Placement : public QObject {
+// The desktop's host: places a top-level window of a given client size in
+// the frame the desktop draws, and keeps it placed as that size changes.
+class Placement : public WindowHost {
     Q_OBJECT
 public:
-    // `clientSize` is the size the window's client should have now; the
-    // frame goes around it.
-    Placement(QWidget *window, std::function<QSize()> clientSize);
+    explicit Placement(QWidget *window);
+
+    // The work area of the window's screen (usableArea).
+    [[nodiscard]] QRect room() const override;
+    // The frame as last known, unrounded.
+    [[nodiscard]] QMarginsF frame() const override { return m_frame; }
 
     // The first showing: the frame the platform is expected to draw, asked
     // for; then sized and centred from it, before the window is mapped;
     // corrected once, when the real frame is known, if it differs. Nothing
     // waits for it.
-    void expectFrame();
-    void beforeFirstShow();
-    void afterFirstShow();
+    void expectFrame() override;
+    void afterFirstShow() override;
+    void placeAnew(const QSize &client) override;
 
-    // The outer size changed: the window grows from where it stands and
+    // The client size changed: the window grows from where it stands and
     // moves only as far as it must to stay inside the work area.
-    void refit();
-
-    // The frame as last known, unrounded.
-    [[nodiscard]] QMarginsF frame() const { return m_frame; }
-
-signals:
-    // The real frame, once known, is not the one the window was first
-    // placed in; the window is placed anew right after.
-    void frameCorrected();
+    void refit(const QSize &client) override;
 
 private:
     void frameKnown(const QMarginsF &frame);
     [[nodiscard]] QSize outerSize() const;
     [[nodiscard]] QRect clientOf(const QRect &outer) const;
     void placeCentred();
-#ifdef Q_OS_WASM
-    [[nodiscard]] QSize pageClient() const;
-#endif
     void setClientGeometry(const QRect &client);
 
-    QWidget *m_window;
-    std::function<QSize()> m_clientSize;
+    QSize m_client; // the size last handed over
     SizeKeeper *m_keeper;
     QMarginsF m_frame;
     bool m_askedX11 = false;

@@ -13,7 +13,6 @@
 
 #include "access/accessibility.h"
 #include "design/texts.h"
-#include "desktop/placement.h"
 
 namespace quendrix {
 
@@ -56,35 +55,35 @@ int startStep(const QSize &outer, const QMarginsF &frame, const QSize &area, qre
     return 0;
 }
 
-Zoom::Zoom(QWidget *window, QSize outer, std::function<QMarginsF()> frame, std::function<void()> relayout,
-           std::function<void()> refit)
-    : QObject(window), m_window(window), m_outer(outer), m_frame(std::move(frame)), m_relayout(std::move(relayout)),
-      m_refit(std::move(refit))
+Zoom::Zoom(QWidget *window, WindowHost &host, QSize outer, std::function<void()> relayout)
+    : QObject(window), m_window(window), m_host(host), m_outer(outer), m_relayout(std::move(relayout))
 {
     bindKeys();
+    connect(&m_host, &WindowHost::roomChanged, this, &Zoom::followRoom);
+    connect(&m_host, &WindowHost::frameCorrected, this, &Zoom::frameCorrected);
 }
 
 QSize Zoom::outerSize(int step) const
 {
-    return zoomedOuter(m_outer, m_frame(), kZoomSteps[step]);
+    return zoomedOuter(m_outer, m_host.frame(), kZoomSteps[step]);
 }
 
 QSize Zoom::clientSize() const
 {
-    return zoomedClient(m_outer, m_frame(), factor());
+    return zoomedClient(m_outer, m_host.frame(), factor());
 }
 
 bool Zoom::fits(int step) const
 {
     if (step < 0 || step >= int(kZoomSteps.size()))
         return false;
-    return step == 0 || fitsIn(zoomedClient(m_outer, m_frame(), kZoomSteps[step]), m_frame(),
-                               usableArea(m_window).size(), m_window->devicePixelRatio());
+    return step == 0 || fitsIn(zoomedClient(m_outer, m_host.frame(), kZoomSteps[step]), m_host.frame(),
+                               m_host.room().size(), m_window->devicePixelRatio());
 }
 
 int Zoom::startStep() const
 {
-    return quendrix::startStep(m_outer, m_frame(), usableArea(m_window).size(), m_window->devicePixelRatio());
+    return quendrix::startStep(m_outer, m_host.frame(), m_host.room().size(), m_window->devicePixelRatio());
 }
 
 void Zoom::followRoom()
@@ -96,7 +95,15 @@ void Zoom::followRoom()
         m_step = step;
         m_relayout();
     }
-    m_refit();
+    m_host.refit(clientSize());
+}
+
+// The step the window starts at depends on the frame around it, which some
+// desktops tell only once the window is shown.
+void Zoom::frameCorrected()
+{
+    setStep(startStep());
+    m_host.placeAnew(clientSize());
 }
 
 bool Zoom::setStep(int step)
@@ -106,7 +113,7 @@ bool Zoom::setStep(int step)
     if (step != m_step) {
         m_step = step;
         m_relayout();
-        m_refit();
+        m_host.refit(clientSize());
     }
     return true;
 }
@@ -121,14 +128,8 @@ void Zoom::bindKeys()
     for (const auto &[key, steps] : keys)
         connect(new QShortcut(QKeySequence(key), m_window), &QShortcut::activated, this,
                 [this, steps = steps] { zoomBy(steps); });
-#ifdef Q_OS_WASM
-    // A browser hands on the plus key as typed: with Shift where "+" is a
-    // shifted key (US layouts: Shift and "="), which a desktop's keyboard
-    // map would have matched to Ctrl and "+".
-    for (const Qt::Key key : {Qt::Key_Plus, Qt::Key_Equal})
-        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | key), m_window), &QShortcut::activated, this,
-                [this] { zoomBy(+1); });
-#endif
+    for (const QKeyCombination key : m_host.moreZoomInKeys())
+        connect(new QShortcut(QKeySequence(key), m_window), &QShortcut::activated, this, [this] { zoomBy(+1); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), m_window), &QShortcut::activated, this, [this] {
         zoomTo(startStep());
         m_chosen = kDesignStep;
@@ -188,17 +189,7 @@ bool Zoom::eventFilter(QObject *, QEvent *event)
     auto *wheel = static_cast<QWheelEvent *>(event);
     if (!(wheel->modifiers() & Qt::ControlModifier))
         return false;
-#ifdef Q_OS_WASM
-    // A browser's notch is not an eighth of a degree's 120 (Firefox gives
-    // 36): a turn that starts after a pause takes its step at once.
-    if (const int delta = wheel->angleDelta().y(); delta && (!m_wheelPause.isValid() || m_wheelPause.elapsed() > 300))
-        m_wheelTurn = delta > 0 ? 120 : -120;
-    else
-        m_wheelTurn += delta;
-    m_wheelPause.start();
-#else
-    m_wheelTurn += wheel->angleDelta().y();
-#endif
+    m_wheelTurn = m_host.wheelTurned(m_wheelTurn, wheel->angleDelta().y());
     while (std::abs(m_wheelTurn) >= 120) {
         const int notch = m_wheelTurn > 0 ? 1 : -1;
         m_wheelTurn -= notch * 120;

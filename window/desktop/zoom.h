@@ -7,13 +7,13 @@
 // design/zoomfactor.h's.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QMarginsF>
 #include <QObject>
 #include <QSize>
 #include <functional>
 
 #include "design/zoomfactor.h"
+#include "host/windowhost.h"
 
 class QWidget;
 
@@ -44,11 +44,11 @@ namespace quendrix {
 class Zoom : public QObject {
     Q_OBJECT
 public:
-    // `relayout` lays the window out at the new factor, `refit` sizes and
-    // places the window itself; `outer` is the design's outer size, `frame`
-    // tells the frame the desktop draws around the window, as last known.
-    Zoom(QWidget *window, QSize outer, std::function<QMarginsF()> frame, std::function<void()> relayout,
-         std::function<void()> refit);
+    // `relayout` lays the window out at the new factor; `host` tells the
+    // room and the frame, and sizes and places the window itself; `outer` is
+    // the design's outer size. The zoom answers the host's news: a frame
+    // corrected, a room changed.
+    Zoom(QWidget *window, WindowHost &host, QSize outer, std::function<void()> relayout);
 
     [[nodiscard]] int step() const { return m_step; }
     [[nodiscard]] double factor() const { return kZoomSteps[m_step]; }
@@ -59,10 +59,6 @@ public:
     bool setStep(int step);
     // Where the window starts on its screen (100 % unless that does not fit).
     [[nodiscard]] int startStep() const;
-    // The room changed (a browser window resized or zoomed): the step the
-    // user chose last, or the largest below it that fits now, and the window
-    // placed anew.
-    void followRoom();
 
     // Ctrl and the wheel over any of the window's widgets.
     void watchWheel(const QList<QWidget *> &widgets);
@@ -72,20 +68,23 @@ protected:
 
 private:
     void bindKeys();
+    // The room changed: the step the user chose last, or the largest below
+    // it that fits now, and the window refitted.
+    void followRoom();
+    // The frame is not the one expected: the step the window starts at in
+    // it, and the window placed anew.
+    void frameCorrected();
     void zoomBy(int steps);
     void zoomTo(int step);
     void sayStaying(int steps);
 
     QWidget *m_window;
+    WindowHost &m_host;
     QSize m_outer;
-    std::function<QMarginsF()> m_frame;
-    std::function<void()> m_relayout, m_refit;
+    std::function<void()> m_relayout;
     int m_step = kDesignStep;
     int m_chosen = kDesignStep; // the step the user's keys or wheel chose last
     int m_wheelTurn = 0;        // eighths of a degree towards the next step
-#ifdef Q_OS_WASM
-    QElapsedTimer m_wheelPause;
-#endif
 };
 
 } // namespace quendrix

@@ -33,12 +33,24 @@
 #include "design/language.h"
 
 #ifdef Q_OS_WASM
-#include "browser/pagefont.h"
-#include "browser/webmirror.h"
-#include "browser/webpage.h"
+#include "browser/pagehost.h"
 #endif
 
 namespace quendrix {
+
+namespace {
+
+// The one place that knows which host the window stands in.
+WindowHost *hostFor(QWidget *window)
+{
+#ifdef Q_OS_WASM
+    return new web::PageHost(window);
+#else
+    return new Placement(window);
+#endif
+}
+
+} // namespace
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
@@ -48,13 +60,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setLayoutDirection(Qt::LeftToRight);
     setBackground();
     setAutoFillBackground(true);
-    m_zoom = new Zoom(
-        this, kWindowOuterSize, [this] { return m_placement->frame(); }, [this] { applyLayout(); },
-        [this] { m_placement->refit(); });
-    m_placement = new Placement(this, [this] { return m_zoom->clientSize(); });
-    // The step the window starts at depends on the frame around it, which
-    // some desktops tell only once the window is shown.
-    connect(m_placement, &Placement::frameCorrected, this, [this] { m_zoom->setStep(m_zoom->startStep()); });
+    m_host = hostFor(this);
+    m_zoom = new Zoom(this, *m_host, kWindowOuterSize, [this] { applyLayout(); });
     closeWhenCaughtUp(this);
     m_narrator = new Narrator(this);
     buildControls();
@@ -66,25 +73,17 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     bindRegisterEvents();
     bindWindowEvents();
     m_zoom->watchWheel(findChildren<QWidget *>() << this);
-#ifdef Q_OS_WASM
-    // The page draws the frame and the title, and a screen reader hears the page.
-    if (web::onPage())
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    new web::PageMirror(this);
-    // A narrower or zoomed browser window leaves the page less room, a wider
-    // one more: the window takes the step last chosen, or the largest that fits.
-    web::onPageResized([this] { m_zoom->followRoom(); });
     // In a language whose letters the built-in face lacks (Arabic), the
-    // captions take them from the face the page fetches: laid out anew, at
-    // their sizes, once it is there.
-    web::onFontAdded([this] {
+    // captions take them from a face that comes later (a page's): laid out
+    // anew, at their sizes, once it is there.
+    connect(m_host, &WindowHost::facesAdded, this, [this] {
         if (!currentLanguage().needsWideFace)
             return;
         applyLayout();
         for (QWidget *w : findChildren<QWidget *>())
             w->update();
     });
-#endif
+    m_host->windowBuilt();
 }
 
 void TForm1::buildControls()
@@ -375,9 +374,7 @@ void TForm1::okClick()
 void TForm1::EndeClick()
 {
     close();
-#ifdef Q_OS_WASM
-    web::pageEnded(); // a page has no desktop to go back to: it says so itself
-#endif
+    m_host->ended();
 }
 
 // The first time the window is shown it is sized and placed before it is
@@ -390,19 +387,15 @@ void TForm1::setVisible(bool visible)
         return;
     }
     m_placed = true;
-#ifdef Q_OS_WASM
-    // Qt in a browser shows a window filling the canvas; here the canvas
-    // follows the window instead.
-    setWindowState(windowState() & ~Qt::WindowFullScreen);
-#endif
+    m_host->beforeCreate();
     create(); // a native window, to ask about its frame
-    m_placement->expectFrame();
+    m_host->expectFrame();
     // On a screen the design does not fit on, smaller from the start.
     if (const int start = m_zoom->startStep(); start != m_zoom->step())
         m_zoom->setStep(start);
-    m_placement->beforeFirstShow();
+    m_host->placeAnew(m_zoom->clientSize());
     QWidget::setVisible(true);
-    m_placement->afterFirstShow();
+    m_host->afterFirstShow();
 }
 
 // Decoding the icon takes milliseconds, so it waits until the window has its
@@ -410,12 +403,7 @@ void TForm1::setVisible(bool visible)
 void TForm1::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
-#ifdef Q_OS_WASM
-    // On a page the window has no icon to show: the page draws its frame.
-    if (web::onPage())
-        return;
-#endif
-    if (m_hasIcon)
+    if (m_hasIcon || !m_host->showsIcon())
         return;
     m_hasIcon = true;
     QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });

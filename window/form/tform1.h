@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "access/narration.h"
-#include "desktop/placement.h"
 #include "desktop/zoom.h"
 #include "form/widgetcontrols.h"
+#include "host/windowhost.h"
 #include "registerlogic.h"
 
 class QCheckBox;
@@ -73,8 +73,8 @@ private:
     QWidget *Panel1 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr, *Panel6 = nullptr;
     QWidget *Info = nullptr, *ok = nullptr;
 
+    WindowHost *m_host = nullptr; // the desktop's or the page's
     Zoom *m_zoom = nullptr;
-    Placement *m_placement = nullptr;
     Narrator *m_narrator = nullptr;
     bool m_placed = false;
     bool m_hasIcon = false;

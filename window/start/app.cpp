@@ -10,10 +10,14 @@
 #include "access/accessibility.h"
 #include "buildconfig.h"
 #include "design/language.h"
+#include "desktop/contrastrequest.h"
 #include "desktop/contrastwatch.h"
 #include "widgets/formstyle.h"
 #ifdef QUENDRIX_HAVE_WAYLAND
 #include "wayland/compositor.h"
+#endif
+#ifdef Q_OS_WASM
+#include "browser/forcedcolours.h"
 #endif
 
 namespace quendrix {
@@ -34,6 +38,8 @@ void addBuiltInFonts()
     QFont font = QApplication::font();
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QApplication::setFont(font);
+    // The browser's forced colours stand for a desktop's high contrast.
+    useContrastSource({web::forcedColours, web::onForcedColoursChange});
 #elif defined(Q_OS_WIN)
     // A language whose letters the design's faces lack (Arabic) takes them
     // from the face that comes with the program, in its folder: under Wine,
