@@ -159,6 +159,10 @@ set(template "${head}  !insertmacro MULTIUSER_INIT\n\n${tail}")
 # 32-bit side. After the template's first line, which begins with a BOM.
 replace_once("; CPack install script designed for a nmake build\n"
              "; CPack install script designed for a nmake build\nTarget amd64-unicode\n")
+# The installer keeps no file's time (each takes the moment it is installed),
+# so two builds from one commit make the same bytes: a kept time is that of
+# the build (the page of options CPack writes anew each time among them).
+replace_once("  SetCompressor @CPACK_NSIS_COMPRESSOR@\n" "  SetCompressor @CPACK_NSIS_COMPRESSOR@\n  SetDateSave off\n")
 file(WRITE ${CMAKE_BINARY_DIR}/nsis-template/NSIS.template.in "${template}")
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_BINARY_DIR}/nsis-template)
 
