@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/pagehost.h"
 
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -14,9 +15,16 @@ namespace quendrix::web {
 PageHost::PageHost(QWidget *window) : Placement(window), m_onPage(onPage())
 {
     // A narrower or zoomed browser window leaves the page less room, a wider
-    // one more.
-    onPageResized([this] { emit roomChanged(); });
-    onFontAdded([this] { emit facesAdded(); });
+    // one more. The page keeps the last window's reactions: one whose window
+    // is gone does nothing.
+    onPageResized([host = QPointer(this)] {
+        if (host)
+            emit host->roomChanged();
+    });
+    onFontAdded([host = QPointer(this)] {
+        if (host)
+            emit host->facesAdded();
+    });
 }
 
 void PageHost::windowBuilt()
