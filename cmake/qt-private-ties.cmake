@@ -31,6 +31,6 @@ function(quendrix_check_vtable library class bytes)
   math(EXPR size "0x${CMAKE_MATCH_1}")
   if(NOT size EQUAL bytes)
     message(FATAL_ERROR "Qt ${Qt6_VERSION}'s ${class} has a virtual table of ${size} bytes, not the ${bytes} "
-                        "that wayland/rasterframes declares; see docs/building.md, ties to Qt's private parts")
+                        "that qt64/rasterframes declares; see docs/building.md, ties to Qt's private parts")
   endif()
 endfunction()

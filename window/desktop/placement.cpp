@@ -10,10 +10,11 @@
 #include <cmath>
 #include <qpa/qplatformwindow.h>
 
-#include "desktop/caughtup.h"
 #include "desktop/sizekeeper.h"
+#include "qt64/caughtup.h"
 
 #ifdef QUENDRIX_HAVE_WAYLAND
+#include "qt64/screensize.h"
 #include "wayland/compositor.h"
 #include "wayland/windowgeometry.h"
 #endif
@@ -29,7 +30,7 @@ QRect usableArea(const QWidget *window)
     QRect area = screen->availableGeometry();
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && area == screen->geometry()) {
 #ifdef QUENDRIX_HAVE_WAYLAND
-        area = compositorScreenGeometry(screen);
+        area = screenGeometry(screen);
 #endif
         area.setHeight(area.height() - kUnknownPanel);
     }

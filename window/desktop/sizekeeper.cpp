@@ -6,15 +6,11 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <qpa/qplatformwindow.h>
-#include <qpa/qwindowsysteminterface.h>
 #include <utility>
 
-#include "wayland/clientfaults.h"
+#include "qt64/sizeretold.h"
 
 namespace quendrix {
 
@@ -30,24 +26,6 @@ bool withinAPixel(const QSize &a, const QSize &b)
     return std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
 }
 
-// Whether Qt's own scale factor leaves the frame Qt draws with fractions of
-// the window's pixels (a border of 3 of the compositor's at QT_SCALE_FACTOR=2),
-// which Qt 6.4 rounds as it measures the size anew: only then does a size
-// creep.
-bool frameHasFractions(const QWidget *window)
-{
-    const QWindow *handle = window->windowHandle();
-    const QPlatformWindow *platform = handle ? handle->handle() : nullptr;
-    if (!platform)
-        return false;
-    const qreal qtScale = handle->devicePixelRatio() / platform->devicePixelRatio();
-    const QMargins frame = platform->frameMargins();
-    for (const int side : {frame.left(), frame.top(), frame.right(), frame.bottom()})
-        if (std::abs(side / qtScale - std::round(side / qtScale)) > 1e-6)
-            return true;
-    return false;
-}
-
 } // namespace
 
 bool takenByTheDesktop(const QWidget *window)
@@ -55,17 +33,13 @@ bool takenByTheDesktop(const QWidget *window)
     return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
 }
 
-SizeKeeper::SizeKeeper(QWidget *window) : QObject(window), m_window(window)
+SizeKeeper::SizeKeeper(QWidget *window) : QObject(window), m_window(window), m_retold(new SizeRetold(window))
 {
     m_window->installEventFilter(this);
 }
 
 void SizeKeeper::give(const QRect &client)
 {
-    if (QWindow *handle = m_window->windowHandle()) {
-        handle->removeEventFilter(this); // once, whichever time this is
-        handle->installEventFilter(this);
-    }
     // Before setGeometry: on Wayland the resize arrives within it.
     remember(client.size());
     m_askedPlace = client.topLeft();
@@ -79,18 +53,11 @@ void SizeKeeper::give(const QRect &client)
     // with its answers bunched up) do not count towards it.
     m_setBackAt.invalidate();
     m_window->setGeometry(client);
-    tellSizeWhenShown();
+    m_retold->sizeSet();
 }
 
 bool SizeKeeper::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_untold && event->type() == QEvent::Expose && watched == m_window->windowHandle()) {
-        if (const QPlatformWindow *platform = m_window->windowHandle()->handle(); platform && platform->isExposed()) {
-            m_untold = false;
-            QTimer::singleShot(0, this, [this] { tellSize(); });
-        }
-        return false;
-    }
     if (watched != m_window || !m_askedAt.isValid())
         return false;
     if (event->type() == QEvent::Resize)
@@ -120,7 +87,7 @@ bool SizeKeeper::eventFilter(QObject *watched, QEvent *event)
 // (QT_SCALE_FACTOR=2: a border of 3 pixels is 1.5), Qt 6.4 answers each
 // configure that leaves the size to the window (GNOME's and Weston's
 // compositors send one at every change of focus) with the size the window
-// has, measured through the rounded frame (ClientFault::SizeCreepsAtOwnScale):
+// has, measured through the rounded frame (sizeMayCreep):
 // a pixel larger each time, and several pixels where configures come faster
 // than the window is set back (a busy machine). There a size that has crept
 // away from the one asked for, a pixel at a time, is set back, whenever it
@@ -136,7 +103,7 @@ void SizeKeeper::resized()
     }
     const bool wayland = onWayland();
     const bool late = !m_askedAgain && m_askedAt.elapsed() < kLateAnswerMs;
-    m_creeping = wayland && qtWaylandHas(ClientFault::SizeCreepsAtOwnScale) && frameHasFractions(m_window) &&
+    m_creeping = wayland && sizeMayCreep(m_window) &&
                  (withinAPixel(size, m_asked) || (m_creeping && withinAPixel(size, before)));
     const bool echo = wayland && m_askedBefore.contains(size);
     if (!m_setBackAt.isValid() || m_setBackAt.elapsed() > kInsistsMs) {
@@ -197,36 +164,6 @@ void SizeKeeper::setBack(int afterMs)
         ++m_setBacks;
         m_window->resize(m_asked);
     });
-}
-
-// Qt 6.4 on Wayland tells the compositor the window's new size (the xdg
-// window geometry) only while it counts the window as exposed, and it counts
-// a window as hidden while the compositor is late with the call-back for its
-// last picture (100 ms; a busy GNOME Shell takes half a second;
-// ClientFault::SizeToldOnlyWhenShown). A size set then reaches the buffer
-// but not the compositor's idea of the window, which keeps the size before,
-// and nothing tells it later. So it is told again as soon as the window is
-// exposed once more; Qt 6.8 tells it at once.
-void SizeKeeper::tellSizeWhenShown()
-{
-    const QWindow *handle = m_window->windowHandle();
-    m_untold = handle && handle->handle() && !handle->handle()->isExposed() && m_window->isVisible() && onWayland() &&
-               qtWaylandHas(ClientFault::SizeToldOnlyWhenShown);
-}
-
-void SizeKeeper::tellSize()
-{
-    QPlatformWindow *platform = m_window->windowHandle() ? m_window->windowHandle()->handle() : nullptr;
-    if (!platform || !m_window->isVisible())
-        return;
-    platform->setGeometry(platform->geometry());
-    // Qt hands the window the geometry back through its queue of the
-    // platform's events: taken now, before a size asked for later could be
-    // overtaken by it.
-    QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
-    // The compositor takes the geometry with the window's next picture,
-    // which nothing else may ask for: the window is drawn at its size.
-    m_window->update();
 }
 
 } // namespace quendrix

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace quendrix {
 
+class SizeRetold;
+
 // Maximized, full screen or minimized: its size is then the desktop's.
 [[nodiscard]] bool takenByTheDesktop(const QWidget *window);
 
@@ -33,8 +35,6 @@ private:
     void moved();
     void remember(const QSize &size);
     void setBack(int afterMs);
-    void tellSizeWhenShown();
-    void tellSize();
 
     QWidget *m_window;
     // The client size last asked for, and when: a different one soon after
@@ -58,9 +58,7 @@ private:
     static constexpr int kInsistsMs = 1000, kSetBacks = 3;
     QElapsedTimer m_setBackAt;
     int m_setBacks = 0;
-    // A size set on Wayland while the window counted as hidden, which Qt
-    // has not told the compositor yet.
-    bool m_untold = false;
+    SizeRetold *m_retold;
 };
 
 } // namespace quendrix

@@ -19,7 +19,7 @@
 #include "design/fonts.h"
 #include "design/highcontrast.h"
 #include "design/texts.h"
-#include "desktop/caughtup.h"
+#include "qt64/caughtup.h"
 #include "desktop/identity.h"
 #include "desktop/placement.h"
 #include "desktop/zoom.h"

@@ -14,7 +14,7 @@
 #include "desktop/contrastwatch.h"
 #include "widgets/formstyle.h"
 #ifdef QUENDRIX_HAVE_WAYLAND
-#include "wayland/compositor.h"
+#include "qt64/gldriver.h"
 #endif
 #ifdef Q_OS_WASM
 #include "browser/forcedcolours.h"

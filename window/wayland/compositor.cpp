@@ -2,31 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wayland/compositor.h"
 
-#include <QDir>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QScreen>
 #include <QString>
-#include <QVersionNumber>
 #include <cstring>
-#include <qpa/qplatformscreen.h>
 #include <vector>
 #include <wayland-client.h>
 
-#include "buildconfig.h"
-#include "wayland/clientfaults.h"
 #include "wayland/serverframe.h"
 
 namespace quendrix {
 
 namespace {
-
-constexpr char kIntegrationVariable[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
-// The name of a buffer integration Qt does not have: it then loads none.
-constexpr char kNoIntegration[] = "none";
-// The program's own, for windows that draw with the raster engine alone.
-constexpr char kRasterFrames[] = "quendrix-raster";
-bool glAvoided = false;
 
 struct Output {
     wl_output *proxy = nullptr;
@@ -128,40 +114,14 @@ QSize turned(const Output &output)
     return sideways ? output.mode.transposed() : output.mode;
 }
 
-// The folder of the program's plugins, where it holds the raster-only
-// buffer integration and the Qt that runs is the one it was built for;
-// empty otherwise.
-QString rasterFramesPlugins()
-{
-#ifdef QUENDRIX_HAVE_RASTER_FRAMES
-    const QVersionNumber qt = QLibraryInfo::version();
-    if (qt.majorVersion() != QT_VERSION_MAJOR || qt.minorVersion() != QT_VERSION_MINOR)
-        return {};
-    const QString plugins =
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1String("/" QUENDRIX_PLUGIN_DIR_FROM_BIN));
-    if (QDir(plugins).exists(QStringLiteral(QUENDRIX_RASTER_FRAMES_FILE)))
-        return plugins;
-#endif
-    return {};
-}
-
 } // namespace
 
-QRect compositorScreenGeometry(const QScreen *screen)
+std::vector<CompositorOutput> compositorOutputs()
 {
-    const QRect geometry = screen->geometry();
-    if (!qtWaylandHas(ClientFault::ScaledOutputTwiceItsSize))
-        return geometry;
-    // Compared in the platform's own pixels: QT_SCALE_FACTOR divides Qt's.
-    const QSize told = screen->handle() ? screen->handle()->geometry().size() : geometry.size();
-    const auto &outputs = answers().outputs;
-    for (const Output &output : outputs) {
-        const bool same =
-            outputs.size() == 1 || (output.make == screen->manufacturer() && output.model == screen->model());
-        if (same && output.scale > 1 && turned(output) == told)
-            return QRect(geometry.topLeft(), geometry.size() / output.scale);
-    }
-    return geometry;
+    std::vector<CompositorOutput> told;
+    for (const Output &output : answers().outputs)
+        told.push_back({turned(output), output.scale, output.make, output.model});
+    return told;
 }
 
 bool compositorDrawsFrames()
@@ -172,29 +132,6 @@ bool compositorDrawsFrames()
 std::optional<QSize> compositorFrameSize()
 {
     return answers().frameSize;
-}
-
-void avoidGlDriverWhereUnused()
-{
-    if (qEnvironmentVariableIsSet(kIntegrationVariable) || !QGuiApplication::platformName().startsWith("wayland") ||
-        !qtWaylandHas(ClientFault::DriverLoadedForTitleBar))
-        return;
-    // Read by Qt when it first wants the integration, not before.
-    if (compositorDrawsFrames()) {
-        // No integration of that name, so none is loaded, and the frame is
-        // the compositor's in any case.
-        qputenv(kIntegrationVariable, kNoIntegration);
-        glAvoided = true;
-    } else if (const QString plugins = rasterFramesPlugins(); !plugins.isEmpty()) {
-        // Qt draws the title bar, and nothing loads an OpenGL driver.
-        QCoreApplication::addLibraryPath(plugins);
-        qputenv(kIntegrationVariable, kRasterFrames);
-    }
-}
-
-bool isUnusedGlNotice(const QString &message)
-{
-    return glAvoided && message.contains(QLatin1String("client buffer integration"));
 }
 
 } // namespace quendrix

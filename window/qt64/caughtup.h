@@ -15,7 +15,7 @@ namespace quendrix {
 // Whether `window` must wait for the compositor before its surface goes: a
 // shown Wayland window, where Qt's client frees a window under the thread
 // that hears the call-back (ClientFault::CallbackRace in
-// wayland/clientfaults.h); elsewhere nothing ever waits.
+// qt64/clientfaults.h); elsewhere nothing ever waits.
 [[nodiscard]] bool awaitsCompositor(const QWindow *window);
 
 // Whether `window` is still waiting to hear from the compositor (a

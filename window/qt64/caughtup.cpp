@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quendrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktop/caughtup.h"
+#include "qt64/caughtup.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -10,7 +10,7 @@
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
 
-#include "wayland/clientfaults.h"
+#include "qt64/clientfaults.h"
 
 namespace quendrix {
 

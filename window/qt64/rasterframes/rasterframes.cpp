@@ -8,7 +8,7 @@
 // draws into shared memory as before.
 #include <QtPlugin>
 
-#include "wayland/rasterframes/qt64bufferintegration.h"
+#include "qt64/rasterframes/qt64bufferintegration.h"
 
 namespace quendrix {
 
