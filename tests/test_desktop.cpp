@@ -25,13 +25,13 @@
 #include <xcb/xcb.h>
 
 #include "design/formlayout.h"
-#include "qt64/caughtup.h"
 #include "desktop/placement.h"
 #include "desktop/zoom.h"
 #include "formfixture.h"
+#include "qt64/caughtup.h"
+#include "qt64/clientfaults.h"
 #include "start/app.h"
 #include "testmain.h"
-#include "qt64/clientfaults.h"
 #include "wayland/windowgeometry.h"
 
 namespace {
