@@ -5,6 +5,7 @@
 # stops the build with one line that names it, where it would otherwise fail
 # deep in a compile, or crash as the program runs. The list, with the Qt
 # versions each is verified against: docs/building.md.
+include_guard(GLOBAL)
 include(CheckCXXSourceCompiles)
 
 # Compiles `code` against Qt's private widgets and GUI headers, or stops with

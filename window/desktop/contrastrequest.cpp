@@ -78,11 +78,15 @@ std::optional<ContrastColours> kdeHighContrast(const QString &kdeglobals)
     return colours;
 }
 
+namespace {
+
 ContrastSource &hostSource()
 {
     static ContrastSource source;
     return source;
 }
+
+} // namespace
 
 void useContrastSource(ContrastSource source)
 {

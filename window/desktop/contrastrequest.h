@@ -26,10 +26,10 @@ void useContrastSource(ContrastSource source);
 [[nodiscard]] const ContrastSource &contrastSource();
 
 // The desktop's high-contrast colours where it asks for them (the host's
-// source first, where there is one); nothing where
-// it does not, or cannot be asked. Where the settings portal has answered
-// (`portal`: whether it asks for high contrast), its word stands for GNOME's
-// switch, which it is read from; a KDE scheme's colours count either way.
+// source first, where there is one); nothing where it does not, or cannot be
+// asked. Where the settings portal has answered (`portal`: whether it asks
+// for high contrast), its word stands for GNOME's switch, which it is read
+// from; a KDE scheme's colours count either way.
 [[nodiscard]] std::optional<ContrastColours> desktopHighContrast(std::optional<bool> portal = std::nullopt);
 
 // Where KDE keeps its colour scheme (Linux).
